@@ -1,0 +1,127 @@
+#include "vcl/Controls.h"
+
+#include "vcl/Platform.h"
+
+#include <cmath>
+
+namespace vcl {
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+TControl::~TControl() = default;
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    bounds_ = {left, top, width, height};
+    if (peer_)
+        peer_->BoundsChanged(bounds_);
+}
+
+void TControl::AttachPeer(std::unique_ptr<TControlPeer> peer) {
+    peer_ = std::move(peer);
+    Refresh();
+}
+
+void TControl::SetFocus() {
+    if (peer_)
+        peer_->SetFocus();
+}
+
+bool TControl::Focused() const { return peer_ && peer_->Focused(); }
+
+void TControl::Refresh() {
+    if (!peer_)
+        return;
+    peer_->FontChanged(Font);
+    peer_->BoundsChanged(bounds_);
+    peer_->HintChanged(Hint);
+    peer_->AccessibleNameChanged(AccessibleName);
+}
+
+void TControl::PushText(const String& text) {
+    if (peer_)
+        peer_->TextChanged(text);
+}
+
+TLabel::TLabel(TComponent* owner) : TControl(owner) {
+    Caption.OnAssign([this](const String& text) { PushText(text); });
+}
+
+void TLabel::Refresh() {
+    PushText(Caption);
+    TControl::Refresh();
+}
+
+TEdit::TEdit(TComponent* owner) : TControl(owner) {
+    Text.OnAssign([this](const String& text) { PushText(text); });
+}
+
+void TEdit::SelectAll() {
+    if (Peer())
+        Peer()->SelectAll();
+}
+
+void TEdit::Refresh() {
+    PushText(Text);
+    TControl::Refresh();
+}
+
+void TEdit::UserEdited(const String& text) { Text.AssignQuietly(text); }
+
+void TEdit::UserPressed(char key) {
+    if (OnKeyPress)
+        OnKeyPress(this, key);
+}
+
+TMemo::TMemo(TComponent* owner) : TControl(owner) {
+    Lines.OnChange = [this] { PushText(Lines.Text()); };
+}
+
+void TMemo::Refresh() {
+    PushText(Lines.Text());
+    TControl::Refresh();
+}
+
+void TMemo::UserEdited(const String& text) {
+    auto hook = std::move(Lines.OnChange);
+    Lines.SetText(text);
+    Lines.OnChange = std::move(hook);
+}
+
+TButton::TButton(TComponent* owner) : TControl(owner) {
+    Caption.OnAssign([this](const String& text) { PushText(text); });
+}
+
+void TButton::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TButton::Refresh() {
+    PushText(Caption);
+    TControl::Refresh();
+}
+
+TImage::TImage(TComponent* owner) : TControl(owner) {}
+
+TCanvas& TImage::Canvas() {
+    if (!bitmap_) {
+        // The bitmap has the control's size in device pixels at the moment it is first asked for;
+        // drawing coordinates stay in bitmap pixels whatever the monitor's resolution.
+        const double ratio = Peer() ? Peer()->DevicePixelRatio() : 1.0;
+        const int width = static_cast<int>(std::lround(Width() * ratio));
+        const int height = static_cast<int>(std::lround(Height() * ratio));
+        bitmap_ = std::make_unique<TBitmap>(width, height, clWhite);
+        bitmap_->Canvas().OnChange = [this] {
+            if (Peer())
+                Peer()->PictureChanged();
+        };
+    }
+    return bitmap_->Canvas();
+}
+
+void TImage::Refresh() {
+    TControl::Refresh();
+    if (Peer())
+        Peer()->PictureChanged();
+}
+
+} // namespace vcl

@@ -1,0 +1,123 @@
+// The controls a form is built from: label, edit field, memo, button and picture.
+// They hold their state with no display; a backend peer (Platform.h) mirrors them in real widgets.
+#pragma once
+
+#include "vcl/Classes.h"
+#include "vcl/Graphics.h"
+#include "vcl/Property.h"
+
+#include <memory>
+#include <optional>
+
+namespace vcl {
+
+class TControlPeer;
+class TForm;
+
+// A font as the original designs give it: a negative height is a character (em) size in pixels.
+struct TFont {
+    String Name = "Tahoma";
+    int Height = -11;
+    bool Bold = false;
+    TColor Color = clWindowText;
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+struct TBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    friend bool operator==(const TBounds&, const TBounds&) = default;
+};
+
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    // Position and size in the design's units: pixels at 96 dots per inch.
+    void SetBounds(int left, int top, int width, int height);
+    const TBounds& Bounds() const { return bounds_; }
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width; }
+    int Height() const { return bounds_.Height; }
+
+    TFont Font;
+    // Tab order among the form's focusable controls; std::nullopt for controls that take no focus.
+    std::optional<int> TabOrder;
+    // The name a screen reader announces. Empty means "use the control's own text".
+    String AccessibleName;
+    String Hint;
+
+    // The peer lives as long as the control; a control without one just keeps its state.
+    void AttachPeer(std::unique_ptr<TControlPeer> peer);
+    TControlPeer* Peer() const { return peer_.get(); }
+
+    void SetFocus();
+    bool Focused() const;
+    // Pushes the whole state to the peer (after attaching it, or after changing Font or Hint).
+    virtual void Refresh();
+
+protected:
+    void PushText(const String& text);
+
+private:
+    TBounds bounds_;
+    std::unique_ptr<TControlPeer> peer_;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+    TNotified<String> Caption;
+    // The field this label captions: screen readers and the label's accelerator lead there.
+    TControl* FocusControl = nullptr;
+    void Refresh() override;
+};
+
+class TEdit : public TControl {
+public:
+    explicit TEdit(TComponent* owner);
+    TNotified<String> Text;
+    TKeyPressEvent OnKeyPress;
+    void SelectAll();
+    void Refresh() override;
+
+    // Called by the peer: the user changed the text, or pressed a key the field does not consume.
+    void UserEdited(const String& text);
+    void UserPressed(char key);
+};
+
+class TMemo : public TControl {
+public:
+    explicit TMemo(TComponent* owner);
+    TStrings Lines;
+    void Refresh() override;
+    void UserEdited(const String& text);
+};
+
+class TButton : public TControl {
+public:
+    explicit TButton(TComponent* owner);
+    TNotified<String> Caption;
+    TNotifyEvent OnClick;
+    void Click();
+    void Refresh() override;
+};
+
+// A picture that owns one bitmap, made on first use of its canvas.
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* owner);
+    // The first call makes a white bitmap of the control's size in device pixels, pen at (0, 0),
+    // black pen, white brush; every later call returns the canvas of that same bitmap.
+    TCanvas& Canvas();
+    const TBitmap* Picture() const { return bitmap_.get(); }
+    void Refresh() override;
+
+private:
+    std::unique_ptr<TBitmap> bitmap_;
+};
+
+} // namespace vcl

@@ -1,0 +1,78 @@
+// Forms (top-level windows built from a design) and the application object that runs them.
+// The window system itself comes from the backend linked in (Platform.h).
+#pragma once
+
+#include "vcl/Controls.h"
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace vcl {
+
+class TFormPeer;
+
+class TForm : public TComponent {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    TNotified<String> Caption;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    TColor Color = clWhite;
+    TFont Font;
+    TNotifyEvent OnCreate;
+
+    // The form's controls in creation order (later ones lie above earlier ones).
+    std::vector<TControl*> Controls() const;
+    template <class T>
+    T* Find(const String& name) const {
+        return dynamic_cast<T*>(FindComponent(name));
+    }
+
+    // Asks the window system to close the form; closing the main form ends the application.
+    void Close();
+    bool Closed() const { return closed_; }
+
+    // For the application object: give the form and its controls their widgets, then run OnCreate.
+    void CreateWindow();
+    // For the backend: the window was closed (by Close or by the window system's close box).
+    void WindowClosed() { closed_ = true; }
+    TFormPeer* Peer() const { return peer_.get(); }
+
+private:
+    std::unique_ptr<TFormPeer> peer_;
+    bool closed_ = false;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    String Title = "Tarvok";
+    String Version;
+    String DesktopId;
+    bool MainFormOnTaskbar = false;
+
+    void Initialize();
+    // Creates a form of type T into `ref`; the first form created becomes the main form.
+    template <class T>
+    void CreateForm(T*& ref) {
+        ref = Create<T>();
+        AdoptForm(*ref);
+    }
+    TForm* MainForm() const { return mainForm_; }
+    // Shows the main form and dispatches events until it closes.
+    void Run();
+    void ShowException(const std::exception& error);
+
+private:
+    void AdoptForm(TForm& form);
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication Application;
+
+} // namespace vcl

@@ -1,0 +1,77 @@
+// The seam between the control objects and a window system: peers and the widget system.
+// A backend (headless, Qt, one day native Windows) implements these; window code never sees them.
+#pragma once
+
+#include "vcl/Controls.h"
+#include "vcl/Printers.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace vcl {
+
+class TForm;
+
+// What the program tells the window system about itself.
+struct TApplicationInfo {
+    String Title;
+    String Version;
+    String DesktopId; // the desktop entry's name without .desktop
+};
+
+// The real widget behind one control. Every call is optional for a backend.
+class TControlPeer {
+public:
+    virtual ~TControlPeer() = default;
+    virtual void TextChanged(const String&) {}
+    virtual void FontChanged(const TFont&) {}
+    virtual void BoundsChanged(const TBounds&) {}
+    virtual void AccessibleNameChanged(const String&) {}
+    virtual void HintChanged(const String&) {}
+    virtual void PictureChanged() {}
+    virtual void SetFocus() {}
+    virtual bool Focused() const { return false; }
+    virtual void SelectAll() {}
+    // Device pixels per design pixel where the control is shown now.
+    virtual double DevicePixelRatio() const { return 1.0; }
+};
+
+class TFormPeer {
+public:
+    virtual ~TFormPeer() = default;
+    virtual void CaptionChanged(const String&) {}
+    // Called once all control peers exist: builds the tab chain and the initial focus.
+    virtual void ControlsReady() {}
+    virtual void Show() {}
+    virtual void Close() {}
+};
+
+enum class TMessageKind { Information, Warning, Error };
+
+// Raised when the window system cannot start (no display, no platform plugin).
+class EWidgetSystemError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TWidgetSystem {
+public:
+    virtual ~TWidgetSystem() = default;
+    // Starts the window system and reads the user's regional settings into FormatSettings.
+    virtual void Initialize(const TApplicationInfo& info) = 0;
+    virtual std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) = 0;
+    virtual std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TFormPeer& form) = 0;
+    // Shows the main form and dispatches events until it closes.
+    virtual void Run(TForm& mainForm) = 0;
+    virtual void ShowMessage(TForm* owner, const String& caption, const String& text, TMessageKind kind) = 0;
+    // Reports an error that escaped to the entry; must work even when Initialize failed.
+    virtual void ShowException(const std::exception& error) = 0;
+    // Asks the user where to print and prints the job there. False when the user cancelled.
+    // Throws EPrintError when printing failed.
+    virtual bool Print(TForm* owner, const TPrintJob& job) = 0;
+};
+
+// The widget system of the backend linked into this program.
+TWidgetSystem& WidgetSystem();
+
+} // namespace vcl

@@ -1,0 +1,42 @@
+// A printed page described as text and lines in millimetres, for a backend to put on paper.
+// It holds no printer state; TWidgetSystem::Print asks the user where and prints.
+#pragma once
+
+#include "vcl/Controls.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace vcl {
+
+struct TPointMm {
+    double X = 0, Y = 0; // millimetres from the page's top-left corner; Y grows downwards
+};
+
+struct TPrintText {
+    TPointMm At;      // the top-left corner of the text's line box
+    String Text;
+    TFont Font;       // Height is in points here (negative, like a design font)
+};
+
+struct TPrintPolyline {
+    std::vector<TPointMm> Points;
+    double WidthMm = 0.25;
+};
+
+// One A4 portrait page (210 x 297 mm).
+struct TPrintJob {
+    String Title;
+    std::vector<TPrintText> Texts;
+    std::vector<TPrintPolyline> Lines;
+};
+
+inline constexpr double A4WidthMm = 210.0;
+inline constexpr double A4HeightMm = 297.0;
+
+class EPrintError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace vcl

@@ -1,0 +1,40 @@
+// The Qt backend's own interface: widgets behind forms and controls, fonts, locale and printing.
+// Only code under vcl/qt and the window tests include it; the program's window code never does.
+#pragma once
+
+#include "vcl/Forms.h"
+#include "vcl/Printers.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vcl::qt {
+
+inline QString ToQString(const String& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline String FromQString(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The widget that shows a form or a control; nullptr before the form's window exists.
+QWidget* WidgetOf(const TForm& form);
+QWidget* WidgetOf(const TControl& control);
+
+// Registers the fonts the designs name and their substitutes. Needs a QGuiApplication.
+void InstallFonts();
+// The families tried, in order, for a design's font name (Japanese text falls back to IPA fonts).
+QStringList FamiliesFor(const String& designName);
+// A design font as Qt sees it: a negative height is a pixel size.
+QFont ToQFont(const TFont& font);
+
+// The decimal separator of the user's regional settings, as Qt reads them (LC_ALL, LC_NUMERIC, LANG).
+String SystemDecimalSeparator();
+
+// Asks the user for a printer (or a PDF file) and prints the page there; false when cancelled.
+// Throws EPrintError when printing failed.
+bool PrintWithDialog(TForm* owner, const TPrintJob& job);
+
+// Renders a page to a PDF file, replacing it only when the whole page was written.
+void PrintToPdfFile(const TPrintJob& job, const QString& path);
+
+} // namespace vcl::qt

@@ -1,0 +1,191 @@
+#include "vcl/qt/QtPeers.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vcl::qt {
+
+QtControlPeer::~QtControlPeer() { delete widget_.data(); }
+
+void QtControlPeer::FontChanged(const TFont& font) {
+    if (widget_)
+        widget_->setFont(ToQFont(font));
+}
+
+void QtControlPeer::BoundsChanged(const TBounds& bounds) {
+    if (widget_)
+        widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void QtControlPeer::AccessibleNameChanged(const String& name) {
+    if (widget_ && !name.empty())
+        widget_->setAccessibleName(ToQString(name));
+}
+
+void QtControlPeer::HintChanged(const String& hint) {
+    if (widget_)
+        widget_->setToolTip(ToQString(hint));
+}
+
+void QtControlPeer::SetFocus() {
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtControlPeer::Focused() const { return widget_ && widget_->hasFocus(); }
+
+double QtControlPeer::DevicePixelRatio() const {
+    return widget_ ? widget_->devicePixelRatioF() : 1.0;
+}
+
+namespace {
+
+class LabelPeer final : public QtControlPeer {
+public:
+    LabelPeer(TLabel& label, QLabel* widget) : QtControlPeer(widget), label_(label), qlabel_(widget) {
+        widget->setTextFormat(Qt::PlainText);
+    }
+    void TextChanged(const String& text) override {
+        qlabel_->setText(ToQString(text));
+        if (label_.AccessibleName.empty())
+            qlabel_->setAccessibleName(ToQString(text));
+        AutoSize();
+    }
+    void FontChanged(const TFont& font) override {
+        QtControlPeer::FontChanged(font);
+        AutoSize();
+    }
+    void BoundsChanged(const TBounds& bounds) override {
+        QtControlPeer::BoundsChanged(bounds);
+        AutoSize();
+    }
+
+private:
+    // Labels size themselves to their text and keep their top-left corner.
+    void AutoSize() { qlabel_->resize(qlabel_->sizeHint()); }
+    TLabel& label_;
+    QLabel* qlabel_;
+};
+
+class EditWidget final : public QLineEdit {
+public:
+    explicit EditWidget(TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
+        connect(this, &QLineEdit::textEdited, this,
+                [this](const QString& text) { edit_.UserEdited(FromQString(text)); });
+        connect(this, &QLineEdit::returnPressed, this, [this] { edit_.UserPressed('\r'); });
+    }
+
+private:
+    TEdit& edit_;
+};
+
+class EditPeer final : public QtControlPeer {
+public:
+    EditPeer(QLineEdit* widget) : QtControlPeer(widget), edit_(widget) {}
+    void TextChanged(const String& text) override {
+        const QString qtext = ToQString(text);
+        if (edit_->text() != qtext)
+            edit_->setText(qtext);
+    }
+    void SelectAll() override { edit_->selectAll(); }
+
+private:
+    QLineEdit* edit_;
+};
+
+class MemoPeer final : public QtControlPeer {
+public:
+    MemoPeer(TMemo& memo, QPlainTextEdit* widget) : QtControlPeer(widget), memo_(widget) {
+        // A multi-line box wraps long lines and shows no scroll bars; Tab moves the focus on.
+        widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        widget->setTabChangesFocus(true);
+        QObject::connect(widget, &QPlainTextEdit::textChanged, widget, [this, &memo] {
+            if (!pushing_)
+                memo.UserEdited(FromQString(memo_->toPlainText()));
+        });
+    }
+    void TextChanged(const String& text) override {
+        pushing_ = true;
+        memo_->setPlainText(ToQString(text));
+        pushing_ = false;
+    }
+
+private:
+    QPlainTextEdit* memo_;
+    bool pushing_ = false;
+};
+
+class ButtonPeer final : public QtControlPeer {
+public:
+    ButtonPeer(TButton& button, QPushButton* widget) : QtControlPeer(widget), button_(widget) {
+        QObject::connect(widget, &QPushButton::clicked, widget, [&button] { button.Click(); });
+    }
+    void TextChanged(const String& text) override { button_->setText(ToQString(text)); }
+
+private:
+    QPushButton* button_;
+};
+
+// Shows the picture's bitmap at its top-left corner, one bitmap pixel per device pixel.
+class PictureWidget final : public QWidget {
+public:
+    PictureWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TBitmap* bitmap = image_.Picture();
+        if (!bitmap)
+            return;
+        const QImage view(reinterpret_cast<const uchar*>(bitmap->Bits()), bitmap->Width(),
+                          bitmap->Height(), static_cast<qsizetype>(bitmap->BytesPerLine()),
+                          QImage::Format_RGB32);
+        QImage shown = view;
+        shown.setDevicePixelRatio(devicePixelRatioF());
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), shown);
+    }
+
+private:
+    TImage& image_;
+};
+
+class ImagePeer final : public QtControlPeer {
+public:
+    explicit ImagePeer(QWidget* widget) : QtControlPeer(widget) {}
+    void PictureChanged() override { Widget()->update(); }
+};
+
+} // namespace
+
+std::unique_ptr<TControlPeer> CreateQtControlPeer(TControl& control, QWidget* parent) {
+    std::unique_ptr<QtControlPeer> peer;
+    if (auto* label = dynamic_cast<TLabel*>(&control)) {
+        peer = std::make_unique<LabelPeer>(*label, new QLabel(parent));
+    } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
+        peer = std::make_unique<EditPeer>(new EditWidget(*edit, parent));
+    } else if (auto* memo = dynamic_cast<TMemo*>(&control)) {
+        peer = std::make_unique<MemoPeer>(*memo, new QPlainTextEdit(parent));
+    } else if (auto* button = dynamic_cast<TButton*>(&control)) {
+        peer = std::make_unique<ButtonPeer>(*button, new QPushButton(parent));
+    } else if (auto* image = dynamic_cast<TImage*>(&control)) {
+        peer = std::make_unique<ImagePeer>(new PictureWidget(*image, parent));
+    } else {
+        return nullptr;
+    }
+    peer->Widget()->setObjectName(ToQString(control.Name));
+    return peer;
+}
+
+QWidget* WidgetOf(const TControl& control) {
+    auto* peer = dynamic_cast<QtControlPeer*>(control.Peer());
+    return peer ? peer->Widget() : nullptr;
+}
+
+} // namespace vcl::qt

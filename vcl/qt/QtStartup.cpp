@@ -1,0 +1,88 @@
+#include "vcl/qt/QtStartup.h"
+
+#include "vcl/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace vcl::qt {
+namespace {
+
+// Qt reads its own options (-platform, -display, -style …) from argv. The program takes no
+// command line at all, so Qt sees the program name alone; its environment variables still work.
+int qtArgc = 1;
+char programName[] = "Tarvok";
+char* qtArgv[] = {programName, nullptr};
+
+QApplication* application = nullptr;
+bool starting = false;
+std::vector<std::string> heldMessages;
+QtMessageHandler previousHandler = nullptr;
+
+std::string DisplayName() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return "platform \"" + platform.toStdString() + "\"";
+    const QByteArray display = qgetenv("DISPLAY");
+    return "display \"" + display.toStdString() + "\"";
+}
+
+// While Qt starts, its chatter is held back: if the display cannot be opened Qt ends the process
+// with qFatal, and the user should see one clear line, not a core dump.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && starting) {
+        std::fprintf(stderr,
+                     "Tarvok: cannot open the %s; start an X server (for example under xvfb-run) "
+                     "or set DISPLAY to a running one.\n",
+                     DisplayName().c_str());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (starting) {
+        heldMessages.push_back(text.toStdString());
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+bool DisplayConfigured() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+void StartQt(const TApplicationInfo& info) {
+    if (qApp)
+        return;
+    if (!DisplayConfigured())
+        throw EWidgetSystemError("Tarvok: no display to open (DISPLAY is not set); start it in a "
+                                 "desktop session, under xvfb-run, or set DISPLAY.");
+    QCoreApplication::setApplicationName(ToQString(info.Title));
+    QCoreApplication::setApplicationVersion(ToQString(info.Version));
+    previousHandler = qInstallMessageHandler(StartupMessageHandler);
+    starting = true;
+    // The application object lives until the process ends, like the window system: forms and
+    // their widgets may still be freed after main returns.
+    application = new QApplication(qtArgc, qtArgv);
+    starting = false;
+    QGuiApplication::setApplicationDisplayName(ToQString(info.Title));
+    if (!info.DesktopId.empty())
+        QGuiApplication::setDesktopFileName(ToQString(info.DesktopId));
+    qInstallMessageHandler(previousHandler);
+    for (const std::string& message : heldMessages)
+        std::fprintf(stderr, "%s\n", message.c_str());
+    heldMessages.clear();
+}
+
+} // namespace vcl::qt

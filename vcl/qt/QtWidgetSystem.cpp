@@ -1,0 +1,90 @@
+// The Qt widget system: starting Qt without handing it the command line, regional settings,
+// the message loop and message boxes.
+#include "vcl/qt/QtBackend.h"
+#include "vcl/qt/QtForm.h"
+#include "vcl/qt/QtPeers.h"
+#include "vcl/qt/QtStartup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace vcl::qt {
+namespace {
+
+class QtWidgetSystem final : public TWidgetSystem {
+public:
+    void Initialize(const TApplicationInfo& info) override {
+        StartQt(info);
+        if (QFile::exists(QStringLiteral(":/MAINICON.png")))
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+        InstallFonts();
+        FormatSettings.DecimalSeparator = SystemDecimalSeparator();
+    }
+
+    std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override {
+        return std::make_unique<QtFormPeer>(form);
+    }
+
+    std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TFormPeer& form) override {
+        return CreateQtControlPeer(control, static_cast<QtFormPeer&>(form).Window());
+    }
+
+    void Run(TForm& mainForm) override {
+        if (auto* peer = mainForm.Peer())
+            peer->Show();
+        // Closing the last window ends the loop, as closing the main form ends the program.
+        QApplication::exec();
+    }
+
+    void ShowMessage(TForm* owner, const String& caption, const String& text,
+                     TMessageKind kind) override {
+        QMessageBox box(IconFor(kind), ToQString(caption), ToQString(text), QMessageBox::Ok,
+                        owner ? WidgetOf(*owner) : nullptr);
+        box.setObjectName(QStringLiteral("TarvokMessage"));
+        box.exec();
+    }
+
+    void ShowException(const std::exception& error) override {
+        if (qApp) {
+            QMessageBox::critical(nullptr, QApplication::applicationName(),
+                                  QString::fromUtf8(error.what()));
+            return;
+        }
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+
+    bool Print(TForm* owner, const TPrintJob& job) override { return PrintWithDialog(owner, job); }
+
+private:
+    static QMessageBox::Icon IconFor(TMessageKind kind) {
+        switch (kind) {
+        case TMessageKind::Information:
+            return QMessageBox::Information;
+        case TMessageKind::Warning:
+            return QMessageBox::Warning;
+        case TMessageKind::Error:
+            return QMessageBox::Critical;
+        }
+        return QMessageBox::NoIcon;
+    }
+};
+
+} // namespace
+
+String SystemDecimalSeparator() { return FromQString(QLocale::system().decimalPoint()); }
+
+} // namespace vcl::qt
+
+namespace vcl {
+
+TWidgetSystem& WidgetSystem() {
+    static qt::QtWidgetSystem system;
+    return system;
+}
+
+} // namespace vcl

@@ -1,0 +1,54 @@
+// The corrector-plate window: the design values, the profile list and the section drawing.
+// It speaks only to the platform layer (vcl/), never to a window system directly.
+#pragma once
+
+#include "vcl/Forms.h"
+
+namespace TarvokHosei {
+
+class TForm1 : public vcl::TForm {
+public:
+    explicit TForm1(vcl::TComponent* owner);
+
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TLabel* Label2 = nullptr;
+    vcl::TLabel* Label3 = nullptr;
+    vcl::TLabel* Label4 = nullptr;
+    vcl::TEdit* EditKokei = nullptr;
+    vcl::TEdit* EditKMH = nullptr;
+    vcl::TEdit* EditHKei = nullptr;
+    vcl::TMemo* MemoHosei = nullptr;
+    vcl::TButton* Button1 = nullptr;
+    vcl::TButton* Button2 = nullptr;
+    vcl::TButton* Button3 = nullptr;
+    vcl::TLabel* Label5 = nullptr;
+    vcl::TLabel* LabelN = nullptr;
+    vcl::TEdit* EditHP = nullptr;
+    vcl::TEdit* EditN = nullptr;
+    vcl::TLabel* Label8 = nullptr;
+    vcl::TImage* ImageHosei = nullptr;
+    vcl::TLabel* Label6 = nullptr;
+    vcl::TLabel* Label9 = nullptr;
+
+    void FormCreate(vcl::TObject* Sender);
+    void Button1Click(vcl::TObject* Sender);
+    void Calc(vcl::TObject* Sender);
+
+private:
+    void BuildControls();
+    void BindFields();
+    void WireEvents();
+};
+
+// The unit's values, shared by FormCreate and Calc for the whole run.
+extern TForm1* Form1;
+extern double k;  // corrector-plate parameter
+extern double n;  // refractive index of the plate glass
+extern double H;  // corrector-plate radius, cm
+extern double R;  // radius of curvature of the spherical primary mirror, cm
+extern double YN; // neutral-zone radius, cm
+extern double f;  // focal length of the mirror (R / 2), cm
+extern double x;  // depth of the profile row being worked out, cm
+extern double KN; // the profile's common denominator 4 (n - 1) R^3, cm^3
+
+} // namespace TarvokHosei

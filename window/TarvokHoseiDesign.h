@@ -1,0 +1,80 @@
+// The design of the corrector-plate window: one table of its controls and the form's own properties.
+// It only describes; TarvokHoseiBuild.cpp turns the table into controls.
+#pragma once
+
+#include "vcl/Graphics.h"
+
+#include <array>
+
+namespace TarvokHosei {
+
+enum class ControlKind { Label, Edit, Memo, Button, Image };
+
+struct FontDesign {
+    const char* Name;
+    int Height; // negative: a character (em) size in pixels
+    bool Bold;
+};
+
+inline constexpr FontDesign WindowFont{"Tahoma", -11, false};
+inline constexpr FontDesign HeadingFont{"ＭＳ 明朝", -19, true};
+inline constexpr FontDesign ListFont{"Tahoma", -16, false};
+
+inline constexpr int NoTabStop = -1;
+
+struct ControlDesign {
+    const char* Name;
+    ControlKind Kind;
+    int Left, Top, Width, Height; // pixels at 96 dots per inch
+    const char* Text;             // caption, or the text a field holds before start-up fills it
+    const FontDesign* Font;       // nullptr: the control has no text of its own
+    int TabOrder;
+};
+
+struct FormDesign {
+    const char* Caption;
+    int ClientWidth, ClientHeight;
+    vcl::TColor Color;
+    FontDesign Font;
+};
+
+inline constexpr FormDesign Form1Design{"Form1", 666, 442, vcl::clSkyBlue, WindowFont};
+
+// In creation order: later controls lie above earlier ones where they overlap.
+inline constexpr std::array<ControlDesign, 19> Form1Controls{{
+    {"Label1", ControlKind::Label, 88, 16, 168, 19, "シュミット補正板", &HeadingFont, NoTabStop},
+    {"Label2", ControlKind::Label, 24, 72, 78, 13, "主鏡口径（ｃｍ）", &WindowFont, NoTabStop},
+    {"Label3", ControlKind::Label, 24, 99, 102, 13, "主鏡球面半径（ｃｍ）", &WindowFont, NoTabStop},
+    {"Label4", ControlKind::Label, 24, 126, 90, 13, "補正板半径（ｃｍ）", &WindowFont, NoTabStop},
+    {"Label5", ControlKind::Label, 24, 153, 90, 13, "補正板パラメーター", &WindowFont, NoTabStop},
+    {"LabelN", ControlKind::Label, 132, 192, 60, 13, "中性帯位置", &WindowFont, NoTabStop},
+    {"Label8", ControlKind::Label, 24, 224, 73, 13, "ガラスの屈折率", &WindowFont, NoTabStop},
+    {"ImageHosei", ControlKind::Image, 512, 40, 105, 388, "", nullptr, NoTabStop},
+    {"Label6", ControlKind::Label, 495, 21, 122, 13, "拡大された補正板の断面", &WindowFont, NoTabStop},
+    {"Label9", ControlKind::Label, 352, 24, 70, 13, "実際の研磨量", &WindowFont, NoTabStop},
+    {"EditKokei", ControlKind::Edit, 132, 69, 61, 21, "EditKokei", &WindowFont, 0},
+    {"EditKMH", ControlKind::Edit, 132, 96, 61, 21, "EditKMH", &WindowFont, 1},
+    {"EditHKei", ControlKind::Edit, 132, 123, 61, 21, "EditHKei", &WindowFont, 2},
+    {"MemoHosei", ControlKind::Memo, 305, 40, 160, 388, "MemoHosei", &ListFont, 3},
+    {"Button1", ControlKind::Button, 160, 347, 123, 81, "終了", &WindowFont, 4},
+    {"Button2", ControlKind::Button, 32, 343, 75, 85, "印刷", &WindowFont, 5},
+    {"Button3", ControlKind::Button, 181, 280, 75, 49, "計算", &WindowFont, 6},
+    {"EditHP", ControlKind::Edit, 132, 150, 61, 21, "EditHP", &WindowFont, 7},
+    {"EditN", ControlKind::Edit, 128, 221, 65, 21, "EditN", &WindowFont, 8},
+}};
+
+// Which label captions which field: screen readers announce the field by that caption.
+struct CaptionDesign {
+    const char* Label;
+    const char* Field;
+};
+
+inline constexpr std::array<CaptionDesign, 5> Form1Captions{{
+    {"Label2", "EditKokei"},
+    {"Label3", "EditKMH"},
+    {"Label4", "EditHKei"},
+    {"Label5", "EditHP"},
+    {"Label8", "EditN"},
+}};
+
+} // namespace TarvokHosei
