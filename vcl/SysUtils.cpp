@@ -241,8 +241,8 @@ String FieldText(std::string_view format, const FieldSpec& spec, std::span<const
     if (spec.type == 's' && arg.kind() == Kind::Text) {
         return TextField(spec, arg.text());
     }
-    ThrowFormatError(format, "argument " + DecimalText(index) + " does not suit %" +
-                                 String(1, spec.type));
+    ThrowFormatError(format,
+                     "argument " + DecimalText(index) + " does not suit %" + String(1, spec.type));
 }
 
 } // namespace

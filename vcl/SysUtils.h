@@ -44,10 +44,9 @@ std::int64_t Round(double value);
 
 // Integer types Format takes for %d. Character types are left out: a char is text, not a number.
 template <class T>
-concept FormatInteger =
-    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-    !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
-    !std::same_as<T, char32_t>;
+concept FormatInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+                        !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
+                        !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 // One argument of Format, reduced to integer, floating or text so the formatting itself need not
 // be a template. The constructors are implicit so Format can build these from its arguments.
@@ -61,12 +60,10 @@ public:
         : kind_(Kind::Integer), negative_(IsNegative(value)), magnitude_(MagnitudeOf(value)) {}
 
     template <std::floating_point T>
-        requires(sizeof(T) <= sizeof(double))
-    FormatArg(T value) noexcept
-        : kind_(Kind::Floating), floating_(static_cast<double>(value)) {}
+    requires(sizeof(T) <= sizeof(double)) FormatArg(T value)
+    noexcept : kind_(Kind::Floating), floating_(static_cast<double>(value)) {}
 
-    FormatArg(std::string_view text) noexcept
-        : kind_(Kind::Text), text_(text) {}
+    FormatArg(std::string_view text) noexcept : kind_(Kind::Text), text_(text) {}
 
     FormatArg(const char* text) noexcept
         : kind_(Kind::Text), text_(text == nullptr ? std::string_view() : std::string_view(text)) {}
@@ -105,15 +102,15 @@ String FormatWithArgs(std::string_view format, std::span<const FormatArg> args,
                       const TFormatSettings& settings);
 
 template <class... Args>
-    requires(std::constructible_from<FormatArg, const Args&> && ...)
-String Format(std::string_view format, const TFormatSettings& settings, const Args&... args) {
+requires(std::constructible_from<FormatArg, const Args&>&&...) String
+    Format(std::string_view format, const TFormatSettings& settings, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> packed{FormatArg(args)...};
     return FormatWithArgs(format, packed, settings);
 }
 
 template <class... Args>
-    requires(std::constructible_from<FormatArg, const Args&> && ...)
-String Format(std::string_view format, const Args&... args) {
+requires(std::constructible_from<FormatArg, const Args&>&&...) String
+    Format(std::string_view format, const Args&... args) {
     return Format(format, FormatSettings, args...);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,15 @@ std::string RowName(const testing::TestParamInfo<Row>& info) {
     return info.param.name;
 }
 
+// Failure messages name the row instead of dumping its bytes.
+template <class Row>
+requires requires(const Row& row) {
+    row.name;
+}
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // --- IntToStr ---------------------------------------------------------------------------------
 
 struct IntRow {
@@ -103,22 +113,21 @@ TEST_P(FloatToStrTest, MatchesPlatformText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plain, FloatToStrTest,
-    testing::Values(
-        FloatRow{"Zero", 0.0, "0"}, FloatRow{"NegativeZero", -0.0, "0"},
-        FloatRow{"Hundred", 100.0, "100"}, FloatRow{"OnePointOne", 1.1, "1.1"},
-        FloatRow{"Tenth", 0.1, "0.1"},
-        // 0.300000000000000044|: digits 16..18 are 044
-        FloatRow{"PointOnePlusPointTwo", 0.1 + 0.2, "0.3"},
-        // 0.666666666666666630 -> 630 rounds up
-        FloatRow{"TwoThirds", 2.0 / 3.0, "0.666666666666667"},
-        FloatRow{"MinusTwoThirds", -2.0 / 3.0, "-0.666666666666667"},
-        FloatRow{"OneThird", 1.0 / 3.0, "0.333333333333333"},
-        // 25.1999999999999993 -> 993 rounds up and carries
-        FloatRow{"TwelvePointSixTimesTwo", 12.6 * 2, "25.2"},
-        FloatRow{"Pi", 3.141592653589793, "3.14159265358979"},
-        FloatRow{"SmallWithLeadingZeros", 0.000123, "0.000123"},
-        FloatRow{"PlainWithFraction", 123456.789, "123456.789"},
-        FloatRow{"HundredTrillion", 1e14, "100000000000000"}),
+    testing::Values(FloatRow{"Zero", 0.0, "0"}, FloatRow{"NegativeZero", -0.0, "0"},
+                    FloatRow{"Hundred", 100.0, "100"}, FloatRow{"OnePointOne", 1.1, "1.1"},
+                    FloatRow{"Tenth", 0.1, "0.1"},
+                    // 0.300000000000000044|: digits 16..18 are 044
+                    FloatRow{"PointOnePlusPointTwo", 0.1 + 0.2, "0.3"},
+                    // 0.666666666666666630 -> 630 rounds up
+                    FloatRow{"TwoThirds", 2.0 / 3.0, "0.666666666666667"},
+                    FloatRow{"MinusTwoThirds", -2.0 / 3.0, "-0.666666666666667"},
+                    FloatRow{"OneThird", 1.0 / 3.0, "0.333333333333333"},
+                    // 25.1999999999999993 -> 993 rounds up and carries
+                    FloatRow{"TwelvePointSixTimesTwo", 12.6 * 2, "25.2"},
+                    FloatRow{"Pi", 3.141592653589793, "3.14159265358979"},
+                    FloatRow{"SmallWithLeadingZeros", 0.000123, "0.000123"},
+                    FloatRow{"PlainWithFraction", 123456.789, "123456.789"},
+                    FloatRow{"HundredTrillion", 1e14, "100000000000000"}),
     RowName<FloatRow>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,8 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ExponentSwitch, FloatToStrTest,
     testing::Values(
-        FloatRow{"TenToFifteen", 1e15, "1E15"},
-        FloatRow{"MinusTenToFifteen", -1e15, "-1E15"},
+        FloatRow{"TenToFifteen", 1e15, "1E15"}, FloatRow{"MinusTenToFifteen", -1e15, "-1E15"},
         // 999999999999999.375
         FloatRow{"JustBelowTenToFifteen", 999999999999999.4, "999999999999999"},
         // Rounds up to 1E15, so it takes the exponent form.
@@ -188,15 +196,14 @@ INSTANTIATE_TEST_SUITE_P(NotFinite, FloatToStrTest,
                                          FloatRow{"MinusInfinity", -kInf, "-INF"}),
                          RowName<FloatRow>);
 
-INSTANTIATE_TEST_SUITE_P(
-    Separators, FloatToStrTest,
-    testing::Values(FloatRow{"CommaPlain", 1.52, "1,52", ","},
-                    FloatRow{"CommaExponent", 1e-7 * 1.5, "1,5E-7", ","},
-                    FloatRow{"CommaLargeExponent", 1.5e20, "1,5E20", ","},
-                    FloatRow{"CommaInteger", 100.0, "100", ","},
-                    FloatRow{"CommaNegative", -1234.5, "-1234,5", ","},
-                    FloatRow{"MultiByteSeparator", 2.5, "2\u066B5", "\u066B"}),
-    RowName<FloatRow>);
+INSTANTIATE_TEST_SUITE_P(Separators, FloatToStrTest,
+                         testing::Values(FloatRow{"CommaPlain", 1.52, "1,52", ","},
+                                         FloatRow{"CommaExponent", 1e-7 * 1.5, "1,5E-7", ","},
+                                         FloatRow{"CommaLargeExponent", 1.5e20, "1,5E20", ","},
+                                         FloatRow{"CommaInteger", 100.0, "100", ","},
+                                         FloatRow{"CommaNegative", -1234.5, "-1234,5", ","},
+                                         FloatRow{"MultiByteSeparator", 2.5, "2\u066B5", "\u066B"}),
+                         RowName<FloatRow>);
 
 TEST_F(NumberTextTest, FloatToStrFollowsProcessSettings) {
     vcl::FormatSettings.DecimalSeparator = ",";
@@ -227,8 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Exact halves: away from zero, where printf would go to even.
         FixedRow{"EighthToTwoDecimals", "%.2f", 0.125, "0.13"},
-        FixedRow{"TwoAndHalfToWhole", "%.0f", 2.5, "3"},
-        FixedRow{"HalfToWhole", "%.0f", 0.5, "1"},
+        FixedRow{"TwoAndHalfToWhole", "%.0f", 2.5, "3"}, FixedRow{"HalfToWhole", "%.0f", 0.5, "1"},
         FixedRow{"OneAndHalfToWhole", "%.0f", 1.5, "2"},
         FixedRow{"MinusTwoAndHalfToWhole", "%.0f", -2.5, "-3"},
         FixedRow{"MinusHalfToWhole", "%.0f", -0.5, "-1"},
@@ -250,55 +256,54 @@ INSTANTIATE_TEST_SUITE_P(
         FixedRow{"EighteenDigitTieToEven", "%.3f", 123456789012345.5625, "123456789012345.562"}),
     RowName<FixedRow>);
 
-INSTANTIATE_TEST_SUITE_P(
-    Carries, FormatFixedTest,
-    testing::Values(
-        // 9.99499999999999922
-        FixedRow{"NineNinetyNineFive", "%.2f", 9.995, "9.99"},
-        // 0.994999999999999996
-        FixedRow{"PointNineNineFive", "%.2f", 0.995, "0.99"},
-        // 99.9989999999999952
-        FixedRow{"NinetyNineNineNineNine", "%.2f", 99.999, "100.00"},
-        // -9.96000000000000085
-        FixedRow{"MinusNinePointNineSix", "%.1f", -9.96, "-10.0"},
-        FixedRow{"NearlyOneToTwoDecimals", "%.2f", 0.9999999999999999, "1.00"}),
-    RowName<FixedRow>);
+INSTANTIATE_TEST_SUITE_P(Carries, FormatFixedTest,
+                         testing::Values(
+                             // 9.99499999999999922
+                             FixedRow{"NineNinetyNineFive", "%.2f", 9.995, "9.99"},
+                             // 0.994999999999999996
+                             FixedRow{"PointNineNineFive", "%.2f", 0.995, "0.99"},
+                             // 99.9989999999999952
+                             FixedRow{"NinetyNineNineNineNine", "%.2f", 99.999, "100.00"},
+                             // -9.96000000000000085
+                             FixedRow{"MinusNinePointNineSix", "%.1f", -9.96, "-10.0"},
+                             FixedRow{"NearlyOneToTwoDecimals", "%.2f", 0.9999999999999999,
+                                      "1.00"}),
+                         RowName<FixedRow>);
 
-INSTANTIATE_TEST_SUITE_P(
-    SignOfZero, FormatFixedTest,
-    testing::Values(
-        // -9.99999999999999955E-7
-        FixedRow{"TinyNegativeToZero", "%2.5f", -0.000001, "0.00000"},
-        // -5.00000000000000041E-6
-        FixedRow{"TinyNegativeHalfUp", "%2.5f", -0.000005, "-0.00001"},
-        FixedRow{"NegativeZero", "%2.5f", -0.0, "0.00000"},
-        FixedRow{"MinusThousandthToTwoDecimals", "%.2f", -0.001, "0.00"},
-        FixedRow{"MinusFiveThousandthsToTwoDecimals", "%.2f", -0.005, "-0.01"},
-        FixedRow{"MinusFourTenthsToWhole", "%.0f", -0.4, "0"},
-        FixedRow{"Zero", "%.2f", 0.0, "0.00"},
-        FixedRow{"VeryTiny", "%.2f", 1e-20, "0.00"}),
-    RowName<FixedRow>);
+INSTANTIATE_TEST_SUITE_P(SignOfZero, FormatFixedTest,
+                         testing::Values(
+                             // -9.99999999999999955E-7
+                             FixedRow{"TinyNegativeToZero", "%2.5f", -0.000001, "0.00000"},
+                             // -5.00000000000000041E-6
+                             FixedRow{"TinyNegativeHalfUp", "%2.5f", -0.000005, "-0.00001"},
+                             FixedRow{"NegativeZero", "%2.5f", -0.0, "0.00000"},
+                             FixedRow{"MinusThousandthToTwoDecimals", "%.2f", -0.001, "0.00"},
+                             FixedRow{"MinusFiveThousandthsToTwoDecimals", "%.2f", -0.005, "-0.01"},
+                             FixedRow{"MinusFourTenthsToWhole", "%.0f", -0.4, "0"},
+                             FixedRow{"Zero", "%.2f", 0.0, "0.00"},
+                             FixedRow{"VeryTiny", "%.2f", 1e-20, "0.00"}),
+                         RowName<FixedRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, FormatFixedTest,
-    testing::Values(
-        FixedRow{"DefaultTwoDecimals", "%f", 1.0, "1.00"},
-        FixedRow{"WidthOnly", "%8f", 1.0, "    1.00"},
-        FixedRow{"WidthAndPrecision", "%8.2f", 3.14159, "    3.14"},
-        FixedRow{"WidthTooSmall", "%3.2f", 123.456, "123.46"},
-        FixedRow{"LeftAligned", "%-8.1f|", 2.5, "2.5     |"},
-        FixedRow{"NegativeInWidth", "%7.2f", -1.5, "  -1.50"},
-        FixedRow{"UpperCaseType", "%.1F", 0.25, "0.3"},
-        FixedRow{"EmptyPrecisionMeansWhole", "%.f", 2.5, "3"},
-        FixedRow{"InsideText", "r = %.3f mm", 12.3456, "r = 12.346 mm"},
-        // 0.100000000000000006: digits past the 18th are zeros
-        FixedRow{"PastEighteenDigits", "%.20f", 0.1, "0.10000000000000000600"},
-        FixedRow{"TenToTwenty", "%.1f", 1e20, "100000000000000000000.0"},
-        // The double is 123456789012345683968; 18 digits keep 123456789012345684.
-        FixedRow{"TwentyOneDigitInteger", "%.1f", 123456789012345678901.0,
-                 "123456789012345684000.0"},
-        FixedRow{"NaN", "%6.2f", kNaN, "   NAN"}, FixedRow{"Infinity", "%f", kInf, "INF"},
-        FixedRow{"MinusInfinity", "%5.1f", -kInf, " -INF"}),
+    testing::Values(FixedRow{"DefaultTwoDecimals", "%f", 1.0, "1.00"},
+                    FixedRow{"WidthOnly", "%8f", 1.0, "    1.00"},
+                    FixedRow{"WidthAndPrecision", "%8.2f", 3.14159, "    3.14"},
+                    FixedRow{"WidthTooSmall", "%3.2f", 123.456, "123.46"},
+                    FixedRow{"LeftAligned", "%-8.1f|", 2.5, "2.5     |"},
+                    FixedRow{"NegativeInWidth", "%7.2f", -1.5, "  -1.50"},
+                    FixedRow{"UpperCaseType", "%.1F", 0.25, "0.3"},
+                    FixedRow{"EmptyPrecisionMeansWhole", "%.f", 2.5, "3"},
+                    FixedRow{"InsideText", "r = %.3f mm", 12.3456, "r = 12.346 mm"},
+                    // 0.100000000000000006: digits past the 18th are zeros
+                    FixedRow{"PastEighteenDigits", "%.20f", 0.1, "0.10000000000000000600"},
+                    FixedRow{"TenToTwenty", "%.1f", 1e20, "100000000000000000000.0"},
+                    // The double is 123456789012345683968; 18 digits keep 123456789012345684.
+                    FixedRow{"TwentyOneDigitInteger", "%.1f", 123456789012345678901.0,
+                             "123456789012345684000.0"},
+                    FixedRow{"NaN", "%6.2f", kNaN, "   NAN"},
+                    FixedRow{"Infinity", "%f", kInf, "INF"},
+                    FixedRow{"MinusInfinity", "%5.1f", -kInf, " -INF"}),
     RowName<FixedRow>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -410,20 +415,19 @@ TEST_P(FormatErrorTest, ThrowsConvertError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatErrorTest,
-    testing::Values(
-        FormatErrorRow{"IntegerFieldGivenDouble", [] { return Format("%d", 1.0); }},
-        FormatErrorRow{"IntegerFieldGivenText", [] { return Format("%d", "1"); }},
-        FormatErrorRow{"FixedFieldGivenInteger", [] { return Format("%f", 1); }},
-        FormatErrorRow{"FixedFieldGivenText", [] { return Format("%.2f", "1.0"); }},
-        FormatErrorRow{"TextFieldGivenInteger", [] { return Format("%s", 1); }},
-        FormatErrorRow{"TextFieldGivenDouble", [] { return Format("%s", 1.0); }},
-        FormatErrorRow{"NoArguments", [] { return Format("%d"); }},
-        FormatErrorRow{"TooFewArguments", [] { return Format("%d %d", 1); }},
-        FormatErrorRow{"UnknownType", [] { return Format("%x", 1); }},
-        FormatErrorRow{"ExponentTypeNotTaken", [] { return Format("%e", 1.0); }},
-        FormatErrorRow{"LonePercentAtEnd", [] { return Format("50%", 1); }},
-        FormatErrorRow{"EndsInsideField", [] { return Format("%5.", 1.0); }},
-        FormatErrorRow{"AbsurdWidth", [] { return Format("%99999999999d", 1); }}),
+    testing::Values(FormatErrorRow{"IntegerFieldGivenDouble", [] { return Format("%d", 1.0); }},
+                    FormatErrorRow{"IntegerFieldGivenText", [] { return Format("%d", "1"); }},
+                    FormatErrorRow{"FixedFieldGivenInteger", [] { return Format("%f", 1); }},
+                    FormatErrorRow{"FixedFieldGivenText", [] { return Format("%.2f", "1.0"); }},
+                    FormatErrorRow{"TextFieldGivenInteger", [] { return Format("%s", 1); }},
+                    FormatErrorRow{"TextFieldGivenDouble", [] { return Format("%s", 1.0); }},
+                    FormatErrorRow{"NoArguments", [] { return Format("%d"); }},
+                    FormatErrorRow{"TooFewArguments", [] { return Format("%d %d", 1); }},
+                    FormatErrorRow{"UnknownType", [] { return Format("%x", 1); }},
+                    FormatErrorRow{"ExponentTypeNotTaken", [] { return Format("%e", 1.0); }},
+                    FormatErrorRow{"LonePercentAtEnd", [] { return Format("50%", 1); }},
+                    FormatErrorRow{"EndsInsideField", [] { return Format("%5.", 1.0); }},
+                    FormatErrorRow{"AbsurdWidth", [] { return Format("%99999999999d", 1); }}),
     RowName<FormatErrorRow>);
 
 // --- Round ------------------------------------------------------------------------------------
@@ -442,26 +446,26 @@ TEST_P(RoundTest, HalvesGoToEven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoundTest,
-    testing::Values(
-        RoundRow{"Zero", 0.0, 0}, RoundRow{"NegativeZero", -0.0, 0},
-        RoundRow{"Half", 0.5, 0}, RoundRow{"OneAndHalf", 1.5, 2},
-        RoundRow{"TwoAndHalf", 2.5, 2}, RoundRow{"ThreeAndHalf", 3.5, 4},
-        RoundRow{"MinusHalf", -0.5, 0}, RoundRow{"MinusOneAndHalf", -1.5, -2},
-        RoundRow{"MinusTwoAndHalf", -2.5, -2}, RoundRow{"MinusThreeAndHalf", -3.5, -4},
-        // floor(v + 0.5) would give 1 here: 0.49999999999999994 + 0.5 rounds to 1.0.
-        RoundRow{"JustBelowHalf", 0.49999999999999994, 0},
-        RoundRow{"MinusJustBelowHalf", -0.49999999999999994, 0},
-        RoundRow{"JustBelowTwoAndHalf", 2.4999999999999996, 2},
-        RoundRow{"JustAboveTwoAndHalf", 2.5000000000000004, 3},
-        RoundRow{"MinusSevenPointSix", -7.6, -8}, RoundRow{"Tiny", 1e-300, 0},
-        // 2^52 - 0.5: a tie whose odd neighbour must not win.
-        RoundRow{"HalfBelowTwoToFiftyTwo", 4503599627370495.5, 4503599627370496},
-        RoundRow{"MinusHalfBelowTwoToFiftyTwo", -4503599627370495.5, -4503599627370496},
-        // 2^52 + 1: adding 0.5 and flooring would lose it.
-        RoundRow{"TwoToFiftyTwoPlusOne", 4503599627370497.0, 4503599627370497},
-        RoundRow{"TwoToSixtyTwo", 4611686018427387904.0, 4611686018427387904},
-        RoundRow{"LargestBelowTwoToSixtyThree", 9223372036854774784.0, 9223372036854774784},
-        RoundRow{"MinusTwoToSixtyThree", -9223372036854775808.0, kInt64Min}),
+    testing::Values(RoundRow{"Zero", 0.0, 0}, RoundRow{"NegativeZero", -0.0, 0},
+                    RoundRow{"Half", 0.5, 0}, RoundRow{"OneAndHalf", 1.5, 2},
+                    RoundRow{"TwoAndHalf", 2.5, 2}, RoundRow{"ThreeAndHalf", 3.5, 4},
+                    RoundRow{"MinusHalf", -0.5, 0}, RoundRow{"MinusOneAndHalf", -1.5, -2},
+                    RoundRow{"MinusTwoAndHalf", -2.5, -2}, RoundRow{"MinusThreeAndHalf", -3.5, -4},
+                    // floor(v + 0.5) would give 1 here: 0.49999999999999994 + 0.5 rounds to 1.0.
+                    RoundRow{"JustBelowHalf", 0.49999999999999994, 0},
+                    RoundRow{"MinusJustBelowHalf", -0.49999999999999994, 0},
+                    RoundRow{"JustBelowTwoAndHalf", 2.4999999999999996, 2},
+                    RoundRow{"JustAboveTwoAndHalf", 2.5000000000000004, 3},
+                    RoundRow{"MinusSevenPointSix", -7.6, -8}, RoundRow{"Tiny", 1e-300, 0},
+                    // 2^52 - 0.5: a tie whose odd neighbour must not win.
+                    RoundRow{"HalfBelowTwoToFiftyTwo", 4503599627370495.5, 4503599627370496},
+                    RoundRow{"MinusHalfBelowTwoToFiftyTwo", -4503599627370495.5, -4503599627370496},
+                    // 2^52 + 1: adding 0.5 and flooring would lose it.
+                    RoundRow{"TwoToFiftyTwoPlusOne", 4503599627370497.0, 4503599627370497},
+                    RoundRow{"TwoToSixtyTwo", 4611686018427387904.0, 4611686018427387904},
+                    RoundRow{"LargestBelowTwoToSixtyThree", 9223372036854774784.0,
+                             9223372036854774784},
+                    RoundRow{"MinusTwoToSixtyThree", -9223372036854775808.0, kInt64Min}),
     RowName<RoundRow>);
 
 struct RoundErrorRow {
