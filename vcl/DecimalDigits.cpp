@@ -27,7 +27,7 @@ void AddOneInLastPlace(DecimalDigits& number) {
         number.digits.pop_back();
     }
     if (number.digits.empty()) {
-        number.digits = "1";
+        number.digits.assign(1, '1');
         ++number.pointPosition;
     } else {
         ++number.digits.back();

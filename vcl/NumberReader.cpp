@@ -33,8 +33,8 @@ SequenceShape ShapeOf(unsigned char lead) {
 }
 
 // Takes one code point off the front of a non-empty `text`. Refuses what RFC 3629 forbids:
-// stray continuation bytes, sequences cut short, overlong forms (a second spelling of "1" or
-// "." must not slip past the checks below), surrogates and values above U+10FFFF.
+// stray continuation bytes, sequences cut short, overlong forms (a hidden second spelling of
+// "1" or "." must not read as that character), surrogates and values above U+10FFFF.
 std::optional<char32_t> TakeCodePoint(std::string_view& text) {
     const auto shape = ShapeOf(static_cast<unsigned char>(text.front()));
     if (shape.length == 0 || text.size() < shape.length) {

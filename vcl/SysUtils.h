@@ -48,6 +48,10 @@ concept FormatInteger = std::integral<T> && !std::same_as<T, bool> && !std::same
                         !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
                         !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
+// Floating types Format takes for %f; a long double would lose digits without a word.
+template <class T>
+concept FormatFloating = std::same_as<T, float> || std::same_as<T, double>;
+
 // One argument of Format, reduced to integer, floating or text so the formatting itself need not
 // be a template. The constructors are implicit so Format can build these from its arguments.
 // Text is only viewed: a FormatArg must not outlive the Format call.
@@ -59,9 +63,8 @@ public:
     FormatArg(T value) noexcept
         : kind_(Kind::Integer), negative_(IsNegative(value)), magnitude_(MagnitudeOf(value)) {}
 
-    template <std::floating_point T>
-    requires(sizeof(T) <= sizeof(double)) FormatArg(T value)
-    noexcept : kind_(Kind::Floating), floating_(static_cast<double>(value)) {}
+    template <FormatFloating T>
+    FormatArg(T value) noexcept : kind_(Kind::Floating), floating_(static_cast<double>(value)) {}
 
     FormatArg(std::string_view text) noexcept : kind_(Kind::Text), text_(text) {}
 
@@ -101,16 +104,18 @@ private:
 String FormatWithArgs(std::string_view format, std::span<const FormatArg> args,
                       const TFormatSettings& settings);
 
-template <class... Args>
-requires(std::constructible_from<FormatArg, const Args&>&&...) String
-    Format(std::string_view format, const TFormatSettings& settings, const Args&... args) {
+template <class T>
+concept FormatArgument = std::constructible_from<FormatArg, const T&>;
+
+template <FormatArgument... Args>
+String Format(std::string_view format, const TFormatSettings& settings, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> packed{FormatArg(args)...};
     return FormatWithArgs(format, packed, settings);
 }
 
-template <class... Args>
-requires(std::constructible_from<FormatArg, const Args&>&&...) String
-    Format(std::string_view format, const Args&... args) {
+// Uses the process-wide FormatSettings.
+template <FormatArgument... Args>
+String Format(std::string_view format, const Args&... args) {
     return Format(format, FormatSettings, args...);
 }
 

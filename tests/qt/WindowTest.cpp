@@ -183,4 +183,17 @@ void WindowTest::pictureShowsTheOutlineAtItsPlace() {
     QCOMPARE(differences, 0);
 }
 
+void WindowTest::decimalSeparatorComesFromTheSystemLocale() {
+    // The test run sets LC_ALL; TARVOK_EXPECT_DECIMAL_SEPARATOR says what that locale uses.
+    const QByteArray expected = qEnvironmentVariableIsSet("TARVOK_EXPECT_DECIMAL_SEPARATOR")
+                                    ? qgetenv("TARVOK_EXPECT_DECIMAL_SEPARATOR")
+                                    : QByteArray(".");
+    WindowFixture fixture;
+    QCOMPARE(QByteArray::fromStdString(vcl::FormatSettings.DecimalSeparator), expected);
+    QCOMPARE(fixture.Find<QLineEdit>("EditHKei")->text(),
+             QStringLiteral("12") + QString::fromLatin1(expected) + QStringLiteral("6"));
+    QCOMPARE(fixture.Find<QPlainTextEdit>("MemoHosei")->toPlainText().split(u'\n').at(1),
+             QStringLiteral("1 : -0") + QString::fromLatin1(expected) + QStringLiteral("00083 mm"));
+}
+
 QTEST_MAIN(WindowTest)

@@ -16,4 +16,5 @@ private slots:
     void exitButtonEndsTheEventLoop();
     void closeBoxEndsTheEventLoop();
     void pictureShowsTheOutlineAtItsPlace();
+    void decimalSeparatorComesFromTheSystemLocale();
 };

@@ -10,11 +10,39 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace vcl::qt {
 namespace {
+
+// For start-up measurements: ends the loop once the window's first paint has been delivered.
+class FirstPaintQuitter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool quitting_ = false;
+};
+
+void QuitAfterFirstPaint(QWidget* window) {
+    if (!window)
+        return;
+    // The picture is the last control to paint: the window is complete once it has.
+    QWidget* picture = window->findChild<QWidget*>(QStringLiteral("ImageHosei"));
+    QWidget* watched = picture ? picture : window;
+    watched->installEventFilter(new FirstPaintQuitter(watched));
+}
 
 class QtWidgetSystem final : public TWidgetSystem {
 public:
@@ -37,6 +65,8 @@ public:
     void Run(TForm& mainForm) override {
         if (auto* peer = mainForm.Peer())
             peer->Show();
+        if (qEnvironmentVariableIsSet("TARVOK_QUIT_AFTER_FIRST_PAINT"))
+            QuitAfterFirstPaint(WidgetOf(mainForm));
         // Closing the last window ends the loop, as closing the main form ends the program.
         QApplication::exec();
     }
