@@ -24,6 +24,13 @@ public:
     TFont Font;
     TNotifyEvent OnCreate;
 
+    // Keyboard shortcuts that act anywhere in the form, e.g. {"Ctrl+P", handler}.
+    struct TShortCut {
+        String Keys;
+        TNotifyEvent Handler;
+    };
+    std::vector<TShortCut> ShortCuts;
+
     // The form's controls in creation order (later ones lie above earlier ones).
     std::vector<TControl*> Controls() const;
     template <class T>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vcl/Controls.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Printers.h"
 
 #include <memory>
@@ -45,8 +46,6 @@ public:
     virtual void Show() {}
     virtual void Close() {}
 };
-
-enum class TMessageKind { Information, Warning, Error };
 
 // Raised when the window system cannot start (no display, no platform plugin).
 class EWidgetSystemError : public std::runtime_error {

@@ -39,4 +39,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class TForm;
+
+// Asks the user where to print (a printer, or a PDF file) and prints the page there.
+// False when the user cancelled; throws EPrintError when printing failed.
+bool PrintWithDialog(TForm* owner, const TPrintJob& job);
+
 } // namespace vcl

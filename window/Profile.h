@@ -18,8 +18,14 @@ double ProfileDenominator(double n, double R);
 // 1000 cm can overflow it.
 double ProfileDepth(std::int64_t i, double k, double H, double KN);
 
+// The depth at any zone radius r, for drawing the section between whole centimetres.
+double ProfileDepthAt(double r, double k, double H, double KN);
+
 // The neutral zone, where the profile's slope is zero: d/dr depth = 0 at r0 = h sqrt(k / 2).
 // Rounded to two decimals, as the window shows it.
 double NeutralZoneRadius(double H, double k);
+
+// `value` rounded to `digits` significant digits, for scales shown to the user.
+double RoundToSignificant(double value, int digits);
 
 } // namespace TarvokHosei

@@ -2,8 +2,12 @@
 #include "window/TarvokHosei.h"
 
 #include "window/Profile.h"
+#include "window/SectionScale.h"
 
 #include "vcl/SysUtils.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace TarvokHosei {
 
@@ -37,6 +41,7 @@ void TForm1::FormCreate(vcl::TObject* Sender) {
     f = 50;
     R = 2 * f;
     EditKMH->Text = FloatToStr(R);
+    RememberRadiusTexts();
     Calc(Sender);
 }
 
@@ -44,19 +49,34 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     MemoHosei->Lines.Clear();
     KN = ProfileDenominator(n, R);
     const std::int64_t last = Round(H);
+    std::vector<double> depths;
+    for (std::int64_t i = 0; i <= last; ++i)
+        depths.push_back(ProfileDepth(i, k, H, KN));
+    vcl::TCanvas& surface = ImageHosei->Canvas();
+    const SectionScale scale = ChooseSectionScale(
+        depths.empty() ? 0 : *std::min_element(depths.begin(), depths.end()),
+        depths.empty() ? 0 : *std::max_element(depths.begin(), depths.end()), last,
+        ImageHosei->Picture()->Width(), ImageHosei->Picture()->Height());
+    ImageHosei->Hint = DescribeScale(scale);
+    ImageHosei->Refresh();
+    // Each calculation draws on a fresh white picture, the pen back at the top-left corner.
+    surface.Brush.Color = vcl::clWhite;
+    surface.FillRect({0, 0, ImageHosei->Picture()->Width(), ImageHosei->Picture()->Height()});
+    surface.MoveTo(0, 0);
+
     int xi = 0;
     int y = 0;
     for (std::int64_t i = 0; i <= last; ++i) {
-        x = ProfileDepth(i, k, H, KN);
+        x = depths[static_cast<std::size_t>(i)];
         // x is in centimetres like the design values; the list gives millimetres.
         const vcl::String Res = IntToStr(i) + " : " + Format("%2.5f", x * 10) + " mm";
         MemoHosei->Lines.Add(Res);
-        xi = static_cast<int>(Round(x * 10000));
-        y = static_cast<int>(i * 29);
+        xi = static_cast<int>(Round(x * scale.DepthPixelsPerCm));
+        y = static_cast<int>(Round(static_cast<double>(i) * scale.RadiusPixelsPerCm));
         vcl::TCanvas& canvas = ImageHosei->Canvas();
         canvas.Brush.Color = vcl::clBlack;
         canvas.Pen.Color = vcl::clBlack;
-        canvas.LineTo(xi + 50, y);
+        canvas.LineTo(xi + scale.Offset, y);
     }
     vcl::TCanvas& canvas = ImageHosei->Canvas();
     canvas.LineTo(xi, y);

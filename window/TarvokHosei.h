@@ -3,6 +3,9 @@
 #pragma once
 
 #include "vcl/Forms.h"
+#include "vcl/Printers.h"
+
+#include <chrono>
 
 namespace TarvokHosei {
 
@@ -33,11 +36,25 @@ public:
     void FormCreate(vcl::TObject* Sender);
     void Button1Click(vcl::TObject* Sender);
     void Calc(vcl::TObject* Sender);
+    // "計算": reads the five fields, checks them and recomputes list and drawing.
+    void Button3Click(vcl::TObject* Sender);
+    // "印刷": prints the design, the list and the section on one A4 page.
+    void Button2Click(vcl::TObject* Sender);
+    // Enter in a design field does what "計算" does.
+    void DesignFieldKeyPress(vcl::TObject* Sender, char& Key);
+
+    // The printed page for the design on show, dated `day`.
+    vcl::TPrintJob PrintPage(std::chrono::year_month_day day) const;
 
 private:
     void BuildControls();
     void BindFields();
     void WireEvents();
+    // The texts the program last wrote into the aperture and plate-radius fields, to tell
+    // which of the two the user has edited since.
+    void RememberRadiusTexts();
+    vcl::String shownAperture_;
+    vcl::String shownPlateRadius_;
 };
 
 // The unit's values, shared by FormCreate and Calc for the whole run.

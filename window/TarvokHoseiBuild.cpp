@@ -109,6 +109,13 @@ void TForm1::BindFields() {
 void TForm1::WireEvents() {
     OnCreate = [this](vcl::TObject* sender) { FormCreate(sender); };
     Button1->OnClick = [this](vcl::TObject* sender) { Button1Click(sender); };
+    Button2->OnClick = [this](vcl::TObject* sender) { Button2Click(sender); };
+    Button3->OnClick = [this](vcl::TObject* sender) { Button3Click(sender); };
+    for (vcl::TEdit* field : {EditKokei, EditKMH, EditHKei, EditHP, EditN})
+        field->OnKeyPress = [this](vcl::TObject* sender, char& key) {
+            DesignFieldKeyPress(sender, key);
+        };
+    ShortCuts.push_back({"Ctrl+P", [this](vcl::TObject* sender) { Button2Click(sender); }});
 }
 
 } // namespace TarvokHosei

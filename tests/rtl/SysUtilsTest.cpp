@@ -321,6 +321,7 @@ TEST_F(NumberTextTest, FormatFollowsProcessSettings) {
     vcl::FormatSettings.DecimalSeparator = ",";
     EXPECT_EQ(Format("%.2f", 1.5), "1,50");
     EXPECT_EQ(Format("%.2f", WithSeparator("."), 1.5), "1.50");
+    EXPECT_EQ(Format("100%%", WithSeparator(".")), "100%");
 }
 
 TEST_F(NumberTextTest, FormatTakesFloat) {

@@ -32,7 +32,7 @@ String SystemDecimalSeparator();
 
 // Asks the user for a printer (or a PDF file) and prints the page there; false when cancelled.
 // Throws EPrintError when printing failed.
-bool PrintWithDialog(TForm* owner, const TPrintJob& job);
+bool QtPrintWithDialog(TForm* owner, const TPrintJob& job);
 
 // Renders a page to a PDF file, replacing it only when the whole page was written.
 void PrintToPdfFile(const TPrintJob& job, const QString& path);

@@ -5,7 +5,9 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -56,6 +58,15 @@ void QtFormPeer::ControlsReady() {
                      [](TControl* a, TControl* b) { return *a->TabOrder < *b->TabOrder; });
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(WidgetOf(*chain[i - 1]), WidgetOf(*chain[i]));
+    for (const TForm::TShortCut& shortCut : form_.ShortCuts) {
+        auto* qshortcut = new QShortcut(QKeySequence(ToQString(shortCut.Keys)), window_);
+        qshortcut->setObjectName(ToQString("ShortCut " + shortCut.Keys));
+        QObject::connect(qshortcut, &QShortcut::activated, window_,
+                         [this, handler = shortCut.Handler] {
+                             if (handler)
+                                 handler(&form_);
+                         });
+    }
     // The focus starts in the first control of the tab order.
     if (!chain.empty())
         WidgetOf(*chain.front())->setFocus(Qt::OtherFocusReason);

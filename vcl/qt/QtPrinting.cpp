@@ -92,7 +92,7 @@ void PrintToPdfFile(const TPrintJob& job, const QString& path) {
     PaintToPdf(printer, job, path);
 }
 
-bool PrintWithDialog(TForm* owner, const TPrintJob& job) {
+bool QtPrintWithDialog(TForm* owner, const TPrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(ToQString(job.Title));

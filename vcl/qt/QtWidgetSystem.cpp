@@ -88,7 +88,7 @@ public:
         std::fprintf(stderr, "%s\n", error.what());
     }
 
-    bool Print(TForm* owner, const TPrintJob& job) override { return PrintWithDialog(owner, job); }
+    bool Print(TForm* owner, const TPrintJob& job) override { return QtPrintWithDialog(owner, job); }
 
 private:
     static QMessageBox::Icon IconFor(TMessageKind kind) {

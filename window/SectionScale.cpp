@@ -1,0 +1,41 @@
+#include "window/SectionScale.h"
+
+#include "window/Profile.h"
+
+#include <algorithm>
+
+namespace TarvokHosei {
+
+SectionScale ChooseSectionScale(double minDepth, double maxDepth, std::int64_t lastRow,
+                                int pictureWidth, int pictureHeight) {
+    SectionScale scale = StartUpScale;
+    // Rows go down the picture: the last one must stay on its bottom pixel row.
+    const double lowestRow = pictureHeight - 1;
+    if (lastRow > 0 && scale.RadiusPixelsPerCm * static_cast<double>(lastRow) > lowestRow) {
+        scale.RadiusPixelsPerCm = lowestRow / static_cast<double>(lastRow);
+        scale.Fitted = true;
+    }
+    // Removed glass (negative depth) lies left of the offset, added glass right of it.
+    const double roomLeft = scale.Offset;
+    const double roomRight = std::max(0, pictureWidth - 1 - scale.Offset);
+    if (minDepth < 0 && -minDepth * scale.DepthPixelsPerCm > roomLeft) {
+        scale.DepthPixelsPerCm = roomLeft / -minDepth;
+        scale.Fitted = true;
+    }
+    if (maxDepth > 0 && maxDepth * scale.DepthPixelsPerCm > roomRight) {
+        scale.DepthPixelsPerCm = roomRight / maxDepth;
+        scale.Fitted = true;
+    }
+    return scale;
+}
+
+vcl::String DescribeScale(const SectionScale& scale) {
+    vcl::String text = "縮尺  半径 " + vcl::FloatToStr(RoundToSignificant(scale.RadiusPixelsPerCm, 4)) +
+                       " 画素/cm、深さ " +
+                       vcl::FloatToStr(RoundToSignificant(scale.DepthPixelsPerCm, 4)) + " 画素/cm";
+    if (scale.Fitted)
+        text += "（絵に収まるよう縮小）";
+    return text;
+}
+
+} // namespace TarvokHosei
