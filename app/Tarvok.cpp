@@ -1,4 +1,5 @@
-// The program's entry: start the application, create the corrector-plate window, run until it closes.
+// The program's entry: start the application, create the corrector-plate window, run until it
+// closes.
 #include "app/Version.h"
 
 #include "vcl/Forms.h"

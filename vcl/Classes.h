@@ -47,7 +47,9 @@ public:
     String Name;
     TComponent* Owner() const { return owner_; }
     int ComponentCount() const { return static_cast<int>(owned_.size()); }
-    TComponent* Components(int index) const { return owned_.at(static_cast<std::size_t>(index)).get(); }
+    TComponent* Components(int index) const {
+        return owned_.at(static_cast<std::size_t>(index)).get();
+    }
     TComponent* FindComponent(const String& name) const;
     // Frees every owned component, last created first.
     void DestroyComponents();

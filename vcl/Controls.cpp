@@ -25,7 +25,9 @@ void TControl::SetFocus() {
         peer_->SetFocus();
 }
 
-bool TControl::Focused() const { return peer_ && peer_->Focused(); }
+bool TControl::Focused() const {
+    return peer_ && peer_->Focused();
+}
 
 void TControl::Refresh() {
     if (!peer_)
@@ -64,7 +66,9 @@ void TEdit::Refresh() {
     TControl::Refresh();
 }
 
-void TEdit::UserEdited(const String& text) { Text.AssignQuietly(text); }
+void TEdit::UserEdited(const String& text) {
+    Text.AssignQuietly(text);
+}
 
 void TEdit::UserPressed(char key) {
     if (OnKeyPress)

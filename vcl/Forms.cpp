@@ -44,7 +44,9 @@ void TForm::CreateWindow() {
 TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize() { WidgetSystem().Initialize({Title, Version, DesktopId}); }
+void TApplication::Initialize() {
+    WidgetSystem().Initialize({Title, Version, DesktopId});
+}
 
 void TApplication::AdoptForm(TForm& form) {
     if (!mainForm_)

@@ -62,7 +62,8 @@ public:
     virtual std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TFormPeer& form) = 0;
     // Shows the main form and dispatches events until it closes.
     virtual void Run(TForm& mainForm) = 0;
-    virtual void ShowMessage(TForm* owner, const String& caption, const String& text, TMessageKind kind) = 0;
+    virtual void ShowMessage(TForm* owner, const String& caption, const String& text,
+                             TMessageKind kind) = 0;
     // Reports an error that escaped to the entry; must work even when Initialize failed.
     virtual void ShowException(const std::exception& error) = 0;
     // Asks the user where to print and prints the job there. False when the user cancelled.

@@ -4,6 +4,8 @@
 
 namespace vcl {
 
-bool PrintWithDialog(TForm* owner, const TPrintJob& job) { return WidgetSystem().Print(owner, job); }
+bool PrintWithDialog(TForm* owner, const TPrintJob& job) {
+    return WidgetSystem().Print(owner, job);
+}
 
 } // namespace vcl

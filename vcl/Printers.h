@@ -14,9 +14,9 @@ struct TPointMm {
 };
 
 struct TPrintText {
-    TPointMm At;      // the top-left corner of the text's line box
+    TPointMm At; // the top-left corner of the text's line box
     String Text;
-    TFont Font;       // Height is in points here (negative, like a design font)
+    TFont Font; // Height is in points here (negative, like a design font)
 };
 
 struct TPrintPolyline {

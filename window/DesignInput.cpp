@@ -27,7 +27,8 @@ struct Range {
 // Lengths must be positive. The plate radius is capped at 1000 cm so that the list (one line per
 // centimetre) and the drawing stay bounded. 1 < n <= 3 covers every optical glass and crystal;
 // 0 <= k <= 2 keeps the neutral zone, at H sqrt(k / 2), on the plate.
-constexpr Range PositiveLength{0, false, Unbounded, false, "0 より大きい数（cm）を入力してください。"};
+constexpr Range PositiveLength{0, false, Unbounded, false,
+                               "0 より大きい数（cm）を入力してください。"};
 constexpr Range ApertureRange{0, false, 2000, true,
                               "0 より大きく 2000 以下の数（cm）を入力してください。"};
 constexpr Range PlateRadiusRange{0, false, 1000, true,
@@ -41,14 +42,16 @@ bool Contains(const Range& range, double value) {
     return aboveLower && belowUpper;
 }
 
-vcl::String Quoted(DesignField field) { return vcl::String("「") + FieldCaption(field) + "」"; }
+vcl::String Quoted(DesignField field) {
+    return vcl::String("「") + FieldCaption(field) + "」";
+}
 
 std::variant<double, Refusal> ReadField(const vcl::String& text, DesignField field,
                                         const Range& range, const vcl::TFormatSettings& settings) {
     const std::optional<double> value = vcl::ReadNumber(text, settings);
     if (!value) {
-        const vcl::String what = text.empty() ? "が空です。"
-                                              : "の「" + text + "」は数として読めません。";
+        const vcl::String what =
+            text.empty() ? "が空です。" : "の「" + text + "」は数として読めません。";
         return Refusal{field, Quoted(field) + what + "\n" + range.Accepts};
     }
     if (!Contains(range, *value))
@@ -124,10 +127,10 @@ std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, RadiusSource s
     if (source == RadiusSource::ApertureField)
         design.H = aperture / 2;
     if (!Computable(design))
-        return Refusal{DesignField::MirrorRadius,
-                       Quoted(DesignField::MirrorRadius) + "の値 " +
-                           vcl::FloatToStr(design.R, settings) +
-                           " では補正板の形を計算できません。\n現実的な大きさ（cm）を入力してください。"};
+        return Refusal{
+            DesignField::MirrorRadius,
+            Quoted(DesignField::MirrorRadius) + "の値 " + vcl::FloatToStr(design.R, settings) +
+                " では補正板の形を計算できません。\n現実的な大きさ（cm）を入力してください。"};
     return design;
 }
 

@@ -8,14 +8,14 @@
 namespace TarvokHosei {
 namespace {
 
-constexpr double Margin = 20;                // mm
-constexpr double PointMm = 25.4 / 72;        // one typographic point in mm
-constexpr double LineSpacing = 1.3;          // line pitch as a multiple of the font size
+constexpr double Margin = 20;         // mm
+constexpr double PointMm = 25.4 / 72; // one typographic point in mm
+constexpr double LineSpacing = 1.3;   // line pitch as a multiple of the font size
 constexpr double ListTop = 84, ListBottom = 272;
 constexpr double ListLeft = Margin, ListRight = 122;
 constexpr double SectionLeft = 132, SectionRight = 190;
 constexpr double SectionTop = 84, SectionBottom = 262;
-constexpr double SectionOffset = 20;         // mm from the flat side to the zero-depth line
+constexpr double SectionOffset = 20; // mm from the flat side to the zero-depth line
 
 vcl::TFont PageFont(const char* name, double points, bool bold = false) {
     vcl::TFont font;
@@ -72,8 +72,9 @@ void AddSection(vcl::TPrintJob& job, const std::vector<std::pair<double, double>
     vcl::TPrintPolyline outline;
     outline.Points.push_back({SectionLeft, SectionTop});
     for (const auto& [r, depth] : profile)
-        outline.Points.push_back({SectionLeft + SectionOffset + depth * 1e4 * scale.DepthMmPerMicrometre,
-                                  SectionTop + r * scale.RadiusMmPerCm});
+        outline.Points.push_back(
+            {SectionLeft + SectionOffset + depth * 1e4 * scale.DepthMmPerMicrometre,
+             SectionTop + r * scale.RadiusMmPerCm});
     const double bottom = SectionTop + profile.back().first * scale.RadiusMmPerCm;
     outline.Points.push_back({SectionLeft, bottom});
     outline.Points.push_back({SectionLeft, SectionTop});
@@ -118,15 +119,18 @@ vcl::TPrintJob LayOutPrintPage(const PrintContent& content) {
     AddText(job, Margin, y + 2, content.NeutralZone, body);
     AddText(job, ListLeft, ListTop - 9, content.ListHeading, PageFont("Tahoma", 11, true));
     AddList(job, content.Lines);
-    AddText(job, SectionLeft, SectionTop - 9, content.SectionHeading,
-            PageFont("Tahoma", 11, true));
+    AddText(job, SectionLeft, SectionTop - 9, content.SectionHeading, PageFont("Tahoma", 11, true));
     const PrintScale scale = ChoosePrintScale(content.Profile);
     AddSection(job, content.Profile, scale);
     const vcl::TFont small = PageFont("Tahoma", 8);
     AddText(job, SectionLeft, SectionBottom + 4,
-            "縮尺  半径 1 cm = " + vcl::FloatToStr(RoundToSignificant(scale.RadiusMmPerCm, 4)) + " mm", small);
+            "縮尺  半径 1 cm = " + vcl::FloatToStr(RoundToSignificant(scale.RadiusMmPerCm, 4)) +
+                " mm",
+            small);
     AddText(job, SectionLeft, SectionBottom + 8.5,
-            "深さ 1 µm = " + vcl::FloatToStr(RoundToSignificant(scale.DepthMmPerMicrometre, 4)) + " mm", small);
+            "深さ 1 µm = " + vcl::FloatToStr(RoundToSignificant(scale.DepthMmPerMicrometre, 4)) +
+                " mm",
+            small);
     AddText(job, Margin, vcl::A4HeightMm - 16, content.Footer, small);
     return job;
 }

@@ -6,7 +6,9 @@
 
 namespace TarvokHosei {
 
-double ProfileDenominator(double n, double R) { return (n - 1) * 4 * R * R * R; }
+double ProfileDenominator(double n, double R) {
+    return (n - 1) * 4 * R * R * R;
+}
 
 double ProfileDepth(std::int64_t i, double k, double H, double KN) {
     const std::int64_t i4 = i * i * i * i;

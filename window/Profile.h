@@ -1,5 +1,5 @@
-// The figure of a Schmidt corrector plate: depth of the figured surface at a zone, and its neutral zone.
-// Only the formulas; listing and drawing them is TForm1's work.
+// The figure of a Schmidt corrector plate: depth of the figured surface at a zone, and its neutral
+// zone. Only the formulas; listing and drawing them is TForm1's work.
 #pragma once
 
 #include <cstdint>

@@ -30,7 +30,8 @@ SectionScale ChooseSectionScale(double minDepth, double maxDepth, std::int64_t l
 }
 
 vcl::String DescribeScale(const SectionScale& scale) {
-    vcl::String text = "縮尺  半径 " + vcl::FloatToStr(RoundToSignificant(scale.RadiusPixelsPerCm, 4)) +
+    vcl::String text = "縮尺  半径 " +
+                       vcl::FloatToStr(RoundToSignificant(scale.RadiusPixelsPerCm, 4)) +
                        " 画素/cm、深さ " +
                        vcl::FloatToStr(RoundToSignificant(scale.DepthPixelsPerCm, 4)) + " 画素/cm";
     if (scale.Fitted)

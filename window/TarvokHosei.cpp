@@ -53,10 +53,10 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     for (std::int64_t i = 0; i <= last; ++i)
         depths.push_back(ProfileDepth(i, k, H, KN));
     vcl::TCanvas& surface = ImageHosei->Canvas();
-    const SectionScale scale = ChooseSectionScale(
-        depths.empty() ? 0 : *std::min_element(depths.begin(), depths.end()),
-        depths.empty() ? 0 : *std::max_element(depths.begin(), depths.end()), last,
-        ImageHosei->Picture()->Width(), ImageHosei->Picture()->Height());
+    const SectionScale scale =
+        ChooseSectionScale(depths.empty() ? 0 : *std::min_element(depths.begin(), depths.end()),
+                           depths.empty() ? 0 : *std::max_element(depths.begin(), depths.end()),
+                           last, ImageHosei->Picture()->Width(), ImageHosei->Picture()->Height());
     ImageHosei->Hint = DescribeScale(scale);
     ImageHosei->Refresh();
     // Each calculation draws on a fresh white picture, the pen back at the top-left corner.
@@ -84,6 +84,8 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     canvas.LineTo(0, 0);
 }
 
-void TForm1::Button1Click(vcl::TObject* /*Sender*/) { Close(); }
+void TForm1::Button1Click(vcl::TObject* /*Sender*/) {
+    Close();
+}
 
 } // namespace TarvokHosei

@@ -1,5 +1,5 @@
-// The design of the corrector-plate window: one table of its controls and the form's own properties.
-// It only describes; TarvokHoseiBuild.cpp turns the table into controls.
+// The design of the corrector-plate window: one table of its controls and the form's own
+// properties. It only describes; TarvokHoseiBuild.cpp turns the table into controls.
 #pragma once
 
 #include "vcl/Graphics.h"
@@ -41,6 +41,8 @@ struct FormDesign {
 inline constexpr FormDesign Form1Design{"Form1", 666, 442, vcl::clSkyBlue, WindowFont};
 
 // In creation order: later controls lie above earlier ones where they overlap.
+// One control per line, as a table.
+// clang-format off
 inline constexpr std::array<ControlDesign, 19> Form1Controls{{
     {"Label1", ControlKind::Label, 88, 16, 168, 19, "シュミット補正板", &HeadingFont, NoTabStop},
     {"Label2", ControlKind::Label, 24, 72, 78, 13, "主鏡口径（ｃｍ）", &WindowFont, NoTabStop},
@@ -62,6 +64,7 @@ inline constexpr std::array<ControlDesign, 19> Form1Controls{{
     {"EditHP", ControlKind::Edit, 132, 150, 61, 21, "EditHP", &WindowFont, 7},
     {"EditN", ControlKind::Edit, 128, 221, 65, 21, "EditN", &WindowFont, 8},
 }};
+// clang-format on
 
 // Which label captions which field: screen readers announce the field by that caption.
 struct CaptionDesign {

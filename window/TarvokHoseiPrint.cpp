@@ -19,7 +19,8 @@ vcl::String DateText(std::chrono::year_month_day day) {
 std::vector<std::pair<double, double>> SampledProfile(std::int64_t lastRow) {
     std::vector<std::pair<double, double>> profile;
     const double outer = static_cast<double>(lastRow);
-    const int steps = static_cast<int>(std::min<std::int64_t>(2000, std::max<std::int64_t>(1, lastRow * 10)));
+    const int steps =
+        static_cast<int>(std::min<std::int64_t>(2000, std::max<std::int64_t>(1, lastRow * 10)));
     for (int s = 0; s <= steps; ++s) {
         const double r = outer * s / steps;
         profile.emplace_back(r, ProfileDepthAt(r, k, H, KN));

@@ -18,7 +18,9 @@ WindowFixture::WindowFixture() {
 
 WindowFixture::~WindowFixture() = default;
 
-QWidget* WindowFixture::Window() const { return vcl::qt::WidgetOf(*form_); }
+QWidget* WindowFixture::Window() const {
+    return vcl::qt::WidgetOf(*form_);
+}
 
 bool WindowFixture::ShowAndActivate() {
     Window()->show();
@@ -31,8 +33,9 @@ QImage OutlineFixture() {
     QImage image(105, 388, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '1'
-                                     ? qRgb(0, 0, 0)
-                                     : qRgb(255, 255, 255));
+            image.setPixel(x, y,
+                           rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '1'
+                               ? qRgb(0, 0, 0)
+                               : qRgb(255, 255, 255));
     return image;
 }

@@ -1,4 +1,5 @@
-// One small fixture for the window tests: the real TForm1 on the Qt backend, controls found by name.
+// One small fixture for the window tests: the real TForm1 on the Qt backend, controls found by
+// name.
 #pragma once
 
 #include "window/TarvokHosei.h"

@@ -57,7 +57,6 @@ QString MissingGlyphs(const QFont& font, const QString& text) {
 
 } // namespace
 
-
 void WindowTest::controlsFollowTheDesign_data() {
     QTest::addColumn<int>("row");
     for (int row = 0; row < static_cast<int>(Form1Controls.size()); ++row)
@@ -109,9 +108,10 @@ void WindowTest::fontsHaveTheGlyphsOfTheirTexts() {
     for (const auto& design : Form1Controls) {
         QWidget* widget = fixture.Find(design.Name);
         const QString text = TextOf(widget);
-        QVERIFY2(MissingGlyphs(widget->font(), text).isEmpty(),
-                 qPrintable(QStringLiteral("%1 lacks glyphs for %2")
-                                .arg(QLatin1String(design.Name), MissingGlyphs(widget->font(), text))));
+        QVERIFY2(
+            MissingGlyphs(widget->font(), text).isEmpty(),
+            qPrintable(QStringLiteral("%1 lacks glyphs for %2")
+                           .arg(QLatin1String(design.Name), MissingGlyphs(widget->font(), text))));
     }
 }
 
@@ -128,14 +128,15 @@ void WindowTest::fieldsCarryTheirCaptionsForScreenReaders() {
                  : fixture.Find("Button1")->accessibleName(),
              QStringLiteral("終了"));
     QCOMPARE(fixture.Find("MemoHosei")->accessibleName(), QStringLiteral("実際の研磨量"));
-    QCOMPARE(fixture.Find("ImageHosei")->accessibleName(), QStringLiteral("拡大された補正板の断面"));
+    QCOMPARE(fixture.Find("ImageHosei")->accessibleName(),
+             QStringLiteral("拡大された補正板の断面"));
 }
 
 void WindowTest::tabWalksTheDesignedOrderFromTheFirstField() {
     WindowFixture fixture;
     QVERIFY(fixture.ShowAndActivate());
     QCOMPARE(QApplication::focusWidget(), fixture.Find("EditKokei"));
-    const char* order[] = {"EditKMH", "EditHKei", "MemoHosei", "Button1", "Button2",
+    const char* order[] = {"EditKMH", "EditHKei", "MemoHosei", "Button1",  "Button2",
                            "Button3", "EditHP",   "EditN",     "EditKokei"};
     for (const char* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -30,22 +30,23 @@ TEST_P(ProfileDepthTest, AgreesWithTheFactoredFormEverywhereOnThePlate) {
     // Errors are judged against the largest depth on the plate, so near-zero rows are fair.
     long double scale = 0;
     for (std::int64_t i = 0; i <= last; ++i)
-        scale = std::max(scale, std::fabs(FactoredDepth(static_cast<long double>(i), d.k, d.H, d.n, d.R)));
+        scale = std::max(scale,
+                         std::fabs(FactoredDepth(static_cast<long double>(i), d.k, d.H, d.n, d.R)));
     for (std::int64_t i = 0; i <= last; ++i) {
-        const long double reference = FactoredDepth(static_cast<long double>(i), d.k, d.H, d.n, d.R);
+        const long double reference =
+            FactoredDepth(static_cast<long double>(i), d.k, d.H, d.n, d.R);
         const double depth = ProfileDepth(i, d.k, d.H, KN);
         EXPECT_LE(std::fabs(depth - reference), 1e-13L * scale) << "zone " << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, ProfileDepthTest,
-    ::testing::Values(Design{"StartUpPlate", 1.1, 1.52, 12.6, 100},
-                      Design{"ClassicHalfAperture", 1.5, 1.5, 10, 200},
-                      Design{"ZeroParameter", 0, 1.45, 5, 60},
-                      Design{"LargestPlate", 2, 3, 1000, 5000},
-                      Design{"FlatGlassLimit", 1, 1.0001, 3, 30}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Designs, ProfileDepthTest,
+                         ::testing::Values(Design{"StartUpPlate", 1.1, 1.52, 12.6, 100},
+                                           Design{"ClassicHalfAperture", 1.5, 1.5, 10, 200},
+                                           Design{"ZeroParameter", 0, 1.45, 5, 60},
+                                           Design{"LargestPlate", 2, 3, 1000, 5000},
+                                           Design{"FlatGlassLimit", 1, 1.0001, 3, 30}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ProfileDepth, FourthPowerDoesNotOverflowForTheLargestPlate) {
     // 1000^4 = 1e12 is far beyond 32 bits; the depth at the rim of a k = 0 plate is r^4 / KN.
@@ -58,11 +59,11 @@ TEST(ProfileDepth, DenominatorOfTheStartUpDesign) {
 }
 
 TEST(NeutralZone, IsWhereTheSlopeVanishesRoundedToHundredths) {
-    EXPECT_EQ(NeutralZoneRadius(12.6, 1.1), 9.34);   // 9.3444...
-    EXPECT_EQ(NeutralZoneRadius(10.0, 1.5), 8.66);   // 8.6602...
-    EXPECT_EQ(NeutralZoneRadius(10.0, 2.0), 10.0);   // the rim
-    EXPECT_EQ(NeutralZoneRadius(10.0, 0.0), 0.0);    // the centre
-    EXPECT_EQ(NeutralZoneRadius(10.0, 1.0), 7.07);   // 7.0710...
+    EXPECT_EQ(NeutralZoneRadius(12.6, 1.1), 9.34); // 9.3444...
+    EXPECT_EQ(NeutralZoneRadius(10.0, 1.5), 8.66); // 8.6602...
+    EXPECT_EQ(NeutralZoneRadius(10.0, 2.0), 10.0); // the rim
+    EXPECT_EQ(NeutralZoneRadius(10.0, 0.0), 0.0);  // the centre
+    EXPECT_EQ(NeutralZoneRadius(10.0, 1.0), 7.07); // 7.0710...
 }
 
 } // namespace

@@ -53,7 +53,8 @@ TEST_P(StartupTest, NeutralZoneIsWhereTheSlopeVanishes) {
 }
 
 TEST_P(StartupTest, ListHoldsOneLinePerCentimetreInMillimetres) {
-    // Depths from an exact rational evaluation of (r^4 - k h^2 r^2) / (4 (n - 1) R^3) in cm, times 10 for mm.
+    // Depths from an exact rational evaluation of (r^4 - k h^2 r^2) / (4 (n - 1) R^3) in cm, times
+    // 10 for mm.
     const std::array<const char*, 14> expected{
         "0 : 0.00000 mm",   "1 : -0.00083 mm",  "2 : -0.00328 mm",  "3 : -0.00717 mm",
         "4 : -0.01220 mm",  "5 : -0.01799 mm",  "6 : -0.02399 mm",  "7 : -0.02960 mm",
@@ -69,14 +70,16 @@ TEST_P(StartupTest, ListHoldsOneLinePerCentimetreInMillimetres) {
 TEST_P(StartupTest, OutlineMatchesTheFixturePixelForPixel) {
     const vcl::TBitmap* picture = form_.ImageHosei->Picture();
     ASSERT_NE(picture, nullptr);
-    const auto rows = tarvok_test::ReadPbmRows(std::string(TARVOK_FIXTURE_DIR) + "/startup_outline.pbm");
+    const auto rows =
+        tarvok_test::ReadPbmRows(std::string(TARVOK_FIXTURE_DIR) + "/startup_outline.pbm");
     ASSERT_EQ(picture->Width(), 105);
     ASSERT_EQ(picture->Height(), 388);
     ASSERT_EQ(rows.size(), 388u);
     int differences = 0;
     for (int y = 0; y < 388; ++y)
         for (int x = 0; x < 105; ++x) {
-            const bool black = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '1';
+            const bool black =
+                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '1';
             const vcl::TColor expected = black ? vcl::clBlack : vcl::clWhite;
             if (picture->Pixel(x, y) != expected && ++differences <= 5)
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ")";

@@ -17,8 +17,12 @@ std::function<bool(const TPrintJob&)> printOutcome;
 
 } // namespace
 
-const std::vector<ShownMessage>& Messages() { return messages; }
-const std::vector<TPrintJob>& PrintedJobs() { return printedJobs; }
+const std::vector<ShownMessage>& Messages() {
+    return messages;
+}
+const std::vector<TPrintJob>& PrintedJobs() {
+    return printedJobs;
+}
 void SetPrintOutcome(std::function<bool(const TPrintJob&)> outcome) {
     printOutcome = std::move(outcome);
 }

@@ -13,8 +13,12 @@ class QWidget;
 
 namespace vcl::qt {
 
-inline QString ToQString(const String& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-inline String FromQString(const QString& text) { return text.toUtf8().toStdString(); }
+inline QString ToQString(const String& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline String FromQString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 // The widget that shows a form or a control; nullptr before the form's window exists.
 QWidget* WidgetOf(const TForm& form);
@@ -27,7 +31,8 @@ QStringList FamiliesFor(const String& designName);
 // A design font as Qt sees it: a negative height is a pixel size.
 QFont ToQFont(const TFont& font);
 
-// The decimal separator of the user's regional settings, as Qt reads them (LC_ALL, LC_NUMERIC, LANG).
+// The decimal separator of the user's regional settings, as Qt reads them (LC_ALL, LC_NUMERIC,
+// LANG).
 String SystemDecimalSeparator();
 
 // Asks the user for a printer (or a PDF file) and prints the page there; false when cancelled.

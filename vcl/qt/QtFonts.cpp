@@ -14,8 +14,8 @@ constexpr const char* TahomaFiles[] = {
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
-constexpr const char* MinchoSubstitute = "IPAMincho";  // fonts-ipafont-mincho
-constexpr const char* GothicFallback = "IPAGothic";    // fonts-ipafont-gothic
+constexpr const char* MinchoSubstitute = "IPAMincho"; // fonts-ipafont-mincho
+constexpr const char* GothicFallback = "IPAGothic";   // fonts-ipafont-gothic
 
 } // namespace
 

@@ -33,7 +33,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(new FormWindow(form)) {}
 
-QtFormPeer::~QtFormPeer() { delete window_.data(); }
+QtFormPeer::~QtFormPeer() {
+    delete window_.data();
+}
 
 void QtFormPeer::CaptionChanged(const String& caption) {
     if (window_)

@@ -10,7 +10,9 @@
 
 namespace vcl::qt {
 
-QtControlPeer::~QtControlPeer() { delete widget_.data(); }
+QtControlPeer::~QtControlPeer() {
+    delete widget_.data();
+}
 
 void QtControlPeer::FontChanged(const TFont& font) {
     if (widget_)
@@ -37,7 +39,9 @@ void QtControlPeer::SetFocus() {
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
-bool QtControlPeer::Focused() const { return widget_ && widget_->hasFocus(); }
+bool QtControlPeer::Focused() const {
+    return widget_ && widget_->hasFocus();
+}
 
 double QtControlPeer::DevicePixelRatio() const {
     return widget_ ? widget_->devicePixelRatioF() : 1.0;
@@ -47,7 +51,8 @@ namespace {
 
 class LabelPeer final : public QtControlPeer {
 public:
-    LabelPeer(TLabel& label, QLabel* widget) : QtControlPeer(widget), label_(label), qlabel_(widget) {
+    LabelPeer(TLabel& label, QLabel* widget)
+        : QtControlPeer(widget), label_(label), qlabel_(widget) {
         widget->setTextFormat(Qt::PlainText);
     }
     void TextChanged(const String& text) override {

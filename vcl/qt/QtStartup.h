@@ -1,4 +1,5 @@
-// Starting Qt for the program: no command line for the toolkit, one clear line when there is no display.
+// Starting Qt for the program: no command line for the toolkit, one clear line when there is no
+// display.
 #pragma once
 
 #include "vcl/Platform.h"

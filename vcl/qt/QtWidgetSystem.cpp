@@ -88,7 +88,9 @@ public:
         std::fprintf(stderr, "%s\n", error.what());
     }
 
-    bool Print(TForm* owner, const TPrintJob& job) override { return QtPrintWithDialog(owner, job); }
+    bool Print(TForm* owner, const TPrintJob& job) override {
+        return QtPrintWithDialog(owner, job);
+    }
 
 private:
     static QMessageBox::Icon IconFor(TMessageKind kind) {
@@ -106,7 +108,9 @@ private:
 
 } // namespace
 
-String SystemDecimalSeparator() { return FromQString(QLocale::system().decimalPoint()); }
+String SystemDecimalSeparator() {
+    return FromQString(QLocale::system().decimalPoint());
+}
 
 } // namespace vcl::qt
 
