@@ -52,7 +52,18 @@ void TStrings::SetText(const String& text) {
     Changed();
 }
 
+void TStrings::EndUpdate() {
+    if (updating_ > 0 && --updating_ == 0 && changedWhileUpdating_) {
+        changedWhileUpdating_ = false;
+        Changed();
+    }
+}
+
 void TStrings::Changed() {
+    if (updating_ > 0) {
+        changedWhileUpdating_ = true;
+        return;
+    }
     if (OnChange)
         OnChange();
 }

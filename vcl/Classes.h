@@ -32,11 +32,17 @@ public:
     String Text() const;
     void SetText(const String& text);
 
+    // Between BeginUpdate and the matching EndUpdate, changes are told once, at the end.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+
     std::function<void()> OnChange;
 
 private:
     void Changed();
     std::vector<String> lines_;
+    int updating_ = 0;
+    bool changedWhileUpdating_ = false;
 };
 
 // A component has a name and owns the components created with it as owner.

@@ -76,7 +76,12 @@ void TEdit::UserPressed(char key) {
 }
 
 TMemo::TMemo(TComponent* owner) : TControl(owner) {
-    Lines.OnChange = [this] { PushText(Lines.Text()); };
+    // Joining the lines costs as much as the whole list, on every change: with no widget to show
+    // them (headless) that would make filling a list quadratic in its length, for nothing.
+    Lines.OnChange = [this] {
+        if (Peer())
+            PushText(Lines.Text());
+    };
 }
 
 void TMemo::Refresh() {

@@ -46,6 +46,25 @@ vcl::String Quoted(DesignField field) {
     return vcl::String("「") + FieldCaption(field) + "」";
 }
 
+Refusal OutOfRange(DesignField field, double value, const Range& range,
+                   const vcl::TFormatSettings& settings) {
+    return Refusal{field, Quoted(field) + "の値 " + vcl::FloatToStr(value, settings) +
+                              " は使えません。\n" + range.Accepts};
+}
+
+Refusal Incomputable(DesignField field, double value, const Range& range,
+                     const vcl::TFormatSettings& settings) {
+    return Refusal{field, Quoted(field) + "の値 " + vcl::FloatToStr(value, settings) +
+                              " では補正板の形を計算できません。\n" + range.Accepts};
+}
+
+// The window shows an accepted value with FloatToStr's 15 digits and the next 計算 reads that
+// text, so the text must pass as well, or the window would refuse what it shows itself:
+// n = 1.0000000000000002 shows as "1", and 2.2250738585072014E-308 as a text that reads subnormal.
+std::optional<double> ShownValue(double value, const vcl::TFormatSettings& settings) {
+    return vcl::ReadNumber(vcl::FloatToStr(value, settings), settings);
+}
+
 std::variant<double, Refusal> ReadField(const vcl::String& text, DesignField field,
                                         const Range& range, const vcl::TFormatSettings& settings) {
     const std::optional<double> value = vcl::ReadNumber(text, settings);
@@ -55,8 +74,12 @@ std::variant<double, Refusal> ReadField(const vcl::String& text, DesignField fie
         return Refusal{field, Quoted(field) + what + "\n" + range.Accepts};
     }
     if (!Contains(range, *value))
-        return Refusal{field, Quoted(field) + "の値 " + vcl::FloatToStr(*value, settings) +
-                                  " は使えません。\n" + range.Accepts};
+        return OutOfRange(field, *value, range, settings);
+    const std::optional<double> shown = ShownValue(*value, settings);
+    if (!shown)
+        return Incomputable(field, *value, range, settings);
+    if (!Contains(range, *shown))
+        return OutOfRange(field, *value, range, settings);
     return *value;
 }
 
@@ -66,10 +89,17 @@ bool Computable(const Design& design) {
     const double KN = ProfileDenominator(design.n, design.R);
     if (!std::isnormal(KN))
         return false;
-    const auto last = static_cast<std::int64_t>(std::llround(design.H));
+    const std::int64_t last = vcl::Round(design.H); // as many rows as Calc makes
     for (std::int64_t i = 0; i <= last; ++i)
         if (!std::isfinite(ProfileDepth(i, design.k, design.H, KN) * 10000))
             return false;
+    // The drawn and printed section follows the profile between the rows too, and its deepest
+    // point, at the neutral zone, may lie between them: with H = 1 and k = 1 every row is 0 while
+    // the depth at r = 0.707 can still overflow (printed as NaN points).
+    const double neutral = design.H * std::sqrt(design.k / 2);
+    if (neutral <= static_cast<double>(last) &&
+        !std::isfinite(ProfileDepthAt(neutral, design.k, design.H, KN) * 10000))
+        return false;
     return true;
 }
 
@@ -115,8 +145,12 @@ std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, RadiusSource s
             out = std::get<double>(result);
     };
     double aperture = 0;
-    if (source == RadiusSource::ApertureField)
+    if (source == RadiusSource::ApertureField) {
         read(texts.Aperture, DesignField::Aperture, ApertureRange, aperture);
+        // Half the aperture is shown in the plate-radius field and read from there next time.
+        if (!refusal && !ShownValue(aperture / 2, settings))
+            refusal = Incomputable(DesignField::Aperture, aperture, ApertureRange, settings);
+    }
     read(texts.MirrorRadius, DesignField::MirrorRadius, PositiveLength, design.R);
     if (source == RadiusSource::PlateRadiusField)
         read(texts.PlateRadius, DesignField::PlateRadius, PlateRadiusRange, design.H);

@@ -5,6 +5,20 @@
 #include <algorithm>
 
 namespace TarvokHosei {
+namespace {
+
+// Whether `extent` cm of depth, drawn at `pixelsPerCm`, lands beyond `room` pixels. The drawing
+// rounds each depth to a whole pixel with Round, so 50.3 pixels of removed glass still land on
+// column 0 and fit; judging the unrounded value would shrink a drawing that fits.
+bool Overflows(double extent, double pixelsPerCm, double room) {
+    const double pixels = extent * pixelsPerCm;
+    // More than half a pixel over overflows however it rounds; below that Round cannot overflow.
+    if (pixels > room + 0.5)
+        return true;
+    return static_cast<double>(vcl::Round(pixels)) > room;
+}
+
+} // namespace
 
 SectionScale ChooseSectionScale(double minDepth, double maxDepth, std::int64_t lastRow,
                                 int pictureWidth, int pictureHeight) {
@@ -18,11 +32,11 @@ SectionScale ChooseSectionScale(double minDepth, double maxDepth, std::int64_t l
     // Removed glass (negative depth) lies left of the offset, added glass right of it.
     const double roomLeft = scale.Offset;
     const double roomRight = std::max(0, pictureWidth - 1 - scale.Offset);
-    if (minDepth < 0 && -minDepth * scale.DepthPixelsPerCm > roomLeft) {
+    if (minDepth < 0 && Overflows(-minDepth, scale.DepthPixelsPerCm, roomLeft)) {
         scale.DepthPixelsPerCm = roomLeft / -minDepth;
         scale.Fitted = true;
     }
-    if (maxDepth > 0 && maxDepth * scale.DepthPixelsPerCm > roomRight) {
+    if (maxDepth > 0 && Overflows(maxDepth, scale.DepthPixelsPerCm, roomRight)) {
         scale.DepthPixelsPerCm = roomRight / maxDepth;
         scale.Fitted = true;
     }

@@ -46,6 +46,8 @@ void TForm1::FormCreate(vcl::TObject* Sender) {
 }
 
 void TForm1::Calc(vcl::TObject* /*Sender*/) {
+    // The list's widget is told once, when the whole list is there.
+    MemoHosei->Lines.BeginUpdate();
     MemoHosei->Lines.Clear();
     KN = ProfileDenominator(n, R);
     const std::int64_t last = Round(H);
@@ -82,6 +84,7 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     canvas.LineTo(xi, y);
     canvas.LineTo(0, y);
     canvas.LineTo(0, 0);
+    MemoHosei->Lines.EndUpdate();
 }
 
 void TForm1::Button1Click(vcl::TObject* /*Sender*/) {

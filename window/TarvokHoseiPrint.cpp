@@ -6,6 +6,8 @@
 
 #include "vcl/Dialogs.h"
 
+#include <ctime>
+
 namespace TarvokHosei {
 namespace {
 
@@ -26,6 +28,21 @@ std::vector<std::pair<double, double>> SampledProfile(std::int64_t lastRow) {
         profile.emplace_back(r, ProfileDepthAt(r, k, H, KN));
     }
     return profile;
+}
+
+// Today in the user's time zone. The UTC day would date a page printed before 9:00 in Japan
+// with the day before.
+std::chrono::year_month_day LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return std::chrono::year{local.tm_year + 1900} /
+           std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+           std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
 } // namespace
@@ -53,9 +70,8 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
 }
 
 void TForm1::Button2Click(vcl::TObject* /*Sender*/) {
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     try {
-        vcl::PrintWithDialog(this, PrintPage(std::chrono::year_month_day(today)));
+        vcl::PrintWithDialog(this, PrintPage(LocalToday()));
     } catch (const vcl::EPrintError& error) {
         vcl::ShowMessageBox(this, "印刷", error.what(), vcl::TMessageKind::Error);
     }
