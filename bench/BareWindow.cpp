@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPolygon>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 
@@ -147,6 +149,86 @@ QPushButton* AddButton(QWidget* window, const QString& text, QRect bounds, const
     return button;
 }
 
+PictureWidget* AddPicture(QWidget* window, bool quitAfterFirstPaint, const QFont& font) {
+    auto* picture = new PictureWidget(ProfilePicture(105, 388), quitAfterFirstPaint, window);
+    picture->setObjectName(QStringLiteral("ImageHosei"));
+    picture->setGeometry(512, 40, 105, 388);
+    picture->setFont(font);
+    picture->setFocusPolicy(Qt::NoFocus);
+    // Tarvok's tooltip for the start-up scales.
+    picture->setToolTip(QStringLiteral("縮尺  半径 29 画素/cm、深さ 10000 画素/cm"));
+    return picture;
+}
+
+// The list wraps long lines and shows no scroll bars; Tab moves the focus on.
+QPlainTextEdit* AddProfileList(QWidget* window, QLabel* caption, const QFont& font) {
+    auto* memo = new QPlainTextEdit(window);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    memo->setFont(font);
+    memo->setGeometry(305, 40, 160, 388);
+    memo->setAccessibleName(caption->text());
+    memo->setPlainText(ProfileLines());
+    return memo;
+}
+
+struct Fonts {
+    QFont window, heading, list;
+};
+
+void SetUpForm(QWidget& window, const QFont& font) {
+    window.setObjectName(QStringLiteral("Form1"));
+    window.setWindowTitle(QStringLiteral("Form1"));
+    window.resize(666, 442);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(166, 202, 240)); // clSkyBlue
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setFont(font);
+}
+
+// In Tarvok's creation order: later controls lie above earlier ones.
+void BuildControls(QWidget* window, const Fonts& fonts, bool quitAfterFirstPaint) {
+    const QFont& font = fonts.window;
+    AddLabel(window, QStringLiteral("シュミット補正板"), 88, 16, fonts.heading);
+    QLabel* label2 = AddLabel(window, QStringLiteral("主鏡口径（ｃｍ）"), 24, 72, font);
+    QLabel* label3 = AddLabel(window, QStringLiteral("主鏡球面半径（ｃｍ）"), 24, 99, font);
+    QLabel* label4 = AddLabel(window, QStringLiteral("補正板半径（ｃｍ）"), 24, 126, font);
+    QLabel* label5 = AddLabel(window, QStringLiteral("補正板パラメーター"), 24, 153, font);
+    const double neutralZone =
+        std::nearbyint(PlateRadius * std::sqrt(PlateParameter / 2) * 100) / 100;
+    AddLabel(window, QStringLiteral("中性帯位置  %1 cm").arg(Fixed(neutralZone, 2)), 132, 192,
+             font);
+    QLabel* label8 = AddLabel(window, QStringLiteral("ガラスの屈折率"), 24, 224, font);
+    PictureWidget* picture = AddPicture(window, quitAfterFirstPaint, font);
+    QLabel* label6 = AddLabel(window, QStringLiteral("拡大された補正板の断面"), 495, 21, font);
+    picture->setAccessibleName(label6->text());
+    QLabel* label9 = AddLabel(window, QStringLiteral("実際の研磨量"), 352, 24, font);
+
+    QLineEdit* kokei = AddEdit(window, label2, Fixed(PlateRadius * 2, 1), {132, 69, 61, 21}, font);
+    QLineEdit* kmh = AddEdit(window, label3, QStringLiteral("100"), {132, 96, 61, 21}, font);
+    QLineEdit* hkei = AddEdit(window, label4, Fixed(PlateRadius, 1), {132, 123, 61, 21}, font);
+    QPlainTextEdit* memo = AddProfileList(window, label9, fonts.list);
+    QPushButton* quit = AddButton(window, QStringLiteral("終了"), {160, 347, 123, 81}, font);
+    QPushButton* print = AddButton(window, QStringLiteral("印刷"), {32, 343, 75, 85}, font);
+    QPushButton* calc = AddButton(window, QStringLiteral("計算"), {181, 280, 75, 49}, font);
+    QLineEdit* hp = AddEdit(window, label5, Fixed(PlateParameter, 1), {132, 150, 61, 21}, font);
+    QLineEdit* n = AddEdit(window, label8, Fixed(GlassIndex, 2), {128, 221, 65, 21}, font);
+
+    QObject::connect(quit, &QPushButton::clicked, window, &QWidget::close);
+    // Tarvok's Ctrl+P prints; here the shortcut is only registered, as that has its cost too.
+    auto* printShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), window);
+    printShortcut->setObjectName(QStringLiteral("ShortCut Ctrl+P"));
+
+    // Tarvok's tab order; the focus starts in its first control.
+    QWidget* const chain[] = {kokei, kmh, hkei, memo, quit, print, calc, hp, n};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    kokei->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 int main() {
@@ -158,75 +240,11 @@ int main() {
     InstallFonts();
 
     const QStringList tahoma{QStringLiteral("Tahoma"), QStringLiteral("IPAGothic")};
-    const QFont windowFont = PixelFont(tahoma, 11);
-    const QFont headingFont = PixelFont({QStringLiteral("IPAMincho")}, 19, true);
-    const QFont listFont = PixelFont(tahoma, 16);
-
+    const Fonts fonts{PixelFont(tahoma, 11), PixelFont({QStringLiteral("IPAMincho")}, 19, true),
+                      PixelFont(tahoma, 16)};
     QWidget window;
-    window.setObjectName(QStringLiteral("Form1"));
-    window.setWindowTitle(QStringLiteral("Form1"));
-    window.resize(666, 442);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(166, 202, 240)); // clSkyBlue
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.setFont(windowFont);
-
-    // In Tarvok's creation order: later controls lie above earlier ones.
-    AddLabel(&window, QStringLiteral("シュミット補正板"), 88, 16, headingFont);
-    QLabel* label2 = AddLabel(&window, QStringLiteral("主鏡口径（ｃｍ）"), 24, 72, windowFont);
-    QLabel* label3 = AddLabel(&window, QStringLiteral("主鏡球面半径（ｃｍ）"), 24, 99, windowFont);
-    QLabel* label4 = AddLabel(&window, QStringLiteral("補正板半径（ｃｍ）"), 24, 126, windowFont);
-    QLabel* label5 = AddLabel(&window, QStringLiteral("補正板パラメーター"), 24, 153, windowFont);
-    const double neutralZone =
-        std::nearbyint(PlateRadius * std::sqrt(PlateParameter / 2) * 100) / 100;
-    AddLabel(&window, QStringLiteral("中性帯位置  %1 cm").arg(Fixed(neutralZone, 2)), 132, 192,
-             windowFont);
-    QLabel* label8 = AddLabel(&window, QStringLiteral("ガラスの屈折率"), 24, 224, windowFont);
-
-    const bool quitAfterFirstPaint = qEnvironmentVariableIsSet("TARVOK_QUIT_AFTER_FIRST_PAINT");
-    auto* picture = new PictureWidget(ProfilePicture(105, 388), quitAfterFirstPaint, &window);
-    picture->setObjectName(QStringLiteral("ImageHosei"));
-    picture->setGeometry(512, 40, 105, 388);
-    picture->setFont(windowFont);
-    picture->setFocusPolicy(Qt::NoFocus);
-
-    QLabel* label6 =
-        AddLabel(&window, QStringLiteral("拡大された補正板の断面"), 495, 21, windowFont);
-    picture->setAccessibleName(label6->text());
-    QLabel* label9 = AddLabel(&window, QStringLiteral("実際の研磨量"), 352, 24, windowFont);
-
-    QLineEdit* kokei =
-        AddEdit(&window, label2, Fixed(PlateRadius * 2, 1), {132, 69, 61, 21}, windowFont);
-    QLineEdit* kmh = AddEdit(&window, label3, QStringLiteral("100"), {132, 96, 61, 21}, windowFont);
-    QLineEdit* hkei =
-        AddEdit(&window, label4, Fixed(PlateRadius, 1), {132, 123, 61, 21}, windowFont);
-
-    // The list wraps long lines and shows no scroll bars; Tab moves the focus on.
-    auto* memo = new QPlainTextEdit(&window);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setTabChangesFocus(true);
-    memo->setFont(listFont);
-    memo->setGeometry(305, 40, 160, 388);
-    memo->setAccessibleName(label9->text());
-    memo->setPlainText(ProfileLines());
-
-    QPushButton* quit = AddButton(&window, QStringLiteral("終了"), {160, 347, 123, 81}, windowFont);
-    QPushButton* print = AddButton(&window, QStringLiteral("印刷"), {32, 343, 75, 85}, windowFont);
-    QPushButton* calc = AddButton(&window, QStringLiteral("計算"), {181, 280, 75, 49}, windowFont);
-    QLineEdit* hp =
-        AddEdit(&window, label5, Fixed(PlateParameter, 1), {132, 150, 61, 21}, windowFont);
-    QLineEdit* n = AddEdit(&window, label8, Fixed(GlassIndex, 2), {128, 221, 65, 21}, windowFont);
-    QObject::connect(quit, &QPushButton::clicked, &window, &QWidget::close);
-
-    // Tarvok's tab order; the focus starts in its first control.
-    QWidget* const chain[] = {kokei, kmh, hkei, memo, quit, print, calc, hp, n};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    kokei->setFocus(Qt::OtherFocusReason);
-
+    SetUpForm(window, fonts.window);
+    BuildControls(&window, fonts, qEnvironmentVariableIsSet("TARVOK_QUIT_AFTER_FIRST_PAINT"));
     window.show();
     return QApplication::exec();
 }

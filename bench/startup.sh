@@ -8,7 +8,8 @@
 # --build-dir DIR  configure and build in DIR instead of the release preset's build/release
 #                  (same settings), so as not to disturb someone else's build there.
 # --no-build       measure what is already built.
-# --samples FILE   also keep every measurement, one line per run: program, microseconds, KiB.
+# --samples FILE   also keep every measurement, one line per run: program, wall ms, CPU ms,
+#                  peak KiB.
 set -euo pipefail
 script="$(readlink -f "$0")"
 cd "$(dirname "$script")/.."
@@ -19,7 +20,7 @@ build_dir=""
 build=1
 samples_out=""
 
-usage() { sed -n '2,11s/^# \{0,1\}//p' "$script"; }
+usage() { sed -n '2,12s/^# \{0,1\}//p' "$script"; }
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -42,16 +43,17 @@ done
 # GNU time reports the peak resident set (%M); the shell's own `time` keyword cannot.
 if [ ! -x /usr/bin/time ]; then
   echo "startup.sh: /usr/bin/time is missing; installing Debian's package time" >&2
-  apt-get install -y time >/dev/null
+  apt-get update -qq && apt-get install -y -qq time >/dev/null
 fi
 
+# The build talks on stderr, so that stdout carries the table alone.
 if [ "$build" = 1 ]; then
   if [ -n "$build_dir" ]; then
-    cmake --preset release -B "$build_dir" -DTARVOK_BUILD_BENCH=ON
-    cmake --build "$build_dir"
+    cmake --preset release -B "$build_dir" -DTARVOK_BUILD_BENCH=ON >&2
+    cmake --build "$build_dir" >&2
   else
-    cmake --preset release -DTARVOK_BUILD_BENCH=ON
-    cmake --build --preset release
+    cmake --preset release -DTARVOK_BUILD_BENCH=ON >&2
+    cmake --build --preset release >&2
   fi
 fi
 build_dir="${build_dir:-build/release}"
@@ -62,6 +64,7 @@ for program in "$tarvok" "$bare"; do
 done
 
 work="$(mktemp -d)"
+# shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 cleanup() {
   local xvfb="${XVFB_PID:-}"
@@ -81,29 +84,27 @@ unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Sets stamp_us to the microseconds since the epoch; bash's EPOCHREALTIME needs no new process.
-stamp() {
-  if [ -n "${EPOCHREALTIME:-}" ]; then
-    stamp_us="${EPOCHREALTIME/[.,]/}"
-  else
-    stamp_us=$(($(date +%s%N) / 1000))
-  fi
+# A time from bash's `time` keyword ("0.163", or "0,163" where the locale writes a comma) in ms.
+to_ms() {
+  local digits="${1/[.,]/}"
+  echo $((10#$digits))
 }
 
-# Runs one program once; appends "name microseconds KiB" to the samples when asked to.
+# Runs one program once. Wall time and CPU time (user + system, the program and the two small
+# wrappers) come from bash's `time` keyword, to the millisecond; the peak resident set from GNU
+# time. Appends "name wall-ms cpu-ms peak-KiB" to the samples when asked to.
 measure() {
-  local name="$1" program="$2" keep="$3" start peak
-  stamp
-  start="$stamp_us"
-  if ! timeout 60 /usr/bin/time -f '%M' -o "$work/peak" "$program" >"$work/log" 2>&1; then
+  local name="$1" program="$2" keep="$3" TIMEFORMAT='%3R %3U %3S' real user sys peak
+  if ! { time timeout 60 /usr/bin/time -f '%M' -o "$work/peak" "$program" \
+    >"$work/log" 2>&1; } 2>"$work/times"; then
     echo "startup.sh: $program failed or did not quit after its first paint:" >&2
     cat "$work/log" >&2
     exit 1
   fi
-  stamp
+  read -r real user sys <"$work/times"
   peak="$(tail -n 1 "$work/peak")"
   if [ "$keep" = 1 ]; then
-    echo "$name $((stamp_us - start)) $peak" >>"$work/samples"
+    echo "$name $(to_ms "$real") $(($(to_ms "$user") + $(to_ms "$sys"))) $peak" >>"$work/samples"
   fi
 }
 
@@ -124,34 +125,36 @@ fi
 # Figures are written with a decimal point whatever the user's locale.
 export LC_ALL=C
 
-# The median of one column (2: microseconds, 3: KiB) for one program, by sort and awk alone.
+# The median of one column (2: wall ms, 3: CPU ms, 4: KiB) for one program, by sort and awk.
 median() {
   awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$work/samples" | sort -n |
     awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-# The lower and upper quartiles of the same, as "low–high", to show how far runs scatter.
+# The lower and upper quartiles of the same, "low high", to show how far the runs scatter.
 quartiles() {
   awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$work/samples" | sort -n |
     awk '{ v[NR] = $1 } END { lo = int((NR + 3) / 4); hi = int((3 * NR + 3) / 4); print v[lo], v[hi] }'
 }
+# "median low high" of one column, scaled (ms stay ms, KiB become MiB).
+figures() {
+  echo "$(median "$1" "$2") $(quartiles "$1" "$2")" | awk -v scale="$3" '{
+    printf "%.1f %.1f %.1f", $1 / scale, $2 / scale, $3 / scale }'
+}
 
-tarvok_us="$(median tarvok 2)"
-bare_us="$(median bare 2)"
-tarvok_kib="$(median tarvok 3)"
-bare_kib="$(median bare 3)"
-read -r tarvok_us_lo tarvok_us_hi <<<"$(quartiles tarvok 2)"
-read -r bare_us_lo bare_us_hi <<<"$(quartiles bare 2)"
-read -r tarvok_kib_lo tarvok_kib_hi <<<"$(quartiles tarvok 3)"
-read -r bare_kib_lo bare_kib_hi <<<"$(quartiles bare 3)"
-
-awk -v rounds="$rounds" \
-  -v tu="$tarvok_us" -v tul="$tarvok_us_lo" -v tuh="$tarvok_us_hi" \
-  -v bu="$bare_us" -v bul="$bare_us_lo" -v buh="$bare_us_hi" \
-  -v tk="$tarvok_kib" -v tkl="$tarvok_kib_lo" -v tkh="$tarvok_kib_hi" \
-  -v bk="$bare_kib" -v bkl="$bare_kib_lo" -v bkh="$bare_kib_hi" 'BEGIN {
-  printf "Start-up to first paint, %d runs each (median; quartiles in brackets)\n", rounds
-  printf "%-14s %24s %26s\n", "", "time (ms)", "peak RSS (MiB)"
-  printf "%-14s %8.1f [%6.1f-%6.1f] %10.1f [%6.1f-%6.1f]\n", "Tarvok", tu / 1000, tul / 1000, tuh / 1000, tk / 1024, tkl / 1024, tkh / 1024
-  printf "%-14s %8.1f [%6.1f-%6.1f] %10.1f [%6.1f-%6.1f]\n", "bare Qt window", bu / 1000, bul / 1000, buh / 1000, bk / 1024, bkl / 1024, bkh / 1024
-  printf "%-14s %23.2fx %25.2fx\n", "Tarvok / bare", tu / bu, tk / bk
-}'
+# One line per program: its name's first word, then wall, CPU and memory as median, low, high.
+{
+  echo "Tarvok $(figures tarvok 2 1) $(figures tarvok 3 1) $(figures tarvok 4 1024)"
+  echo "bare $(figures bare 2 1) $(figures bare 3 1) $(figures bare 4 1024)"
+} | awk -v rounds="$rounds" '
+  function cell(m, lo, hi) { return sprintf("%7.1f [%6.1f-%6.1f]", m, lo, hi) }
+  function ratio(x) { return sprintf("%7.2fx", x) }
+  { name[NR] = ($1 == "bare") ? "bare Qt window" : $1; for (i = 2; i <= 10; i++) v[NR, i] = $i }
+  END {
+    printf "Start-up to first paint, %d runs each (median; quartiles in brackets)\n", rounds
+    printf "%-15s%-24s%-24s%s\n", "", "     wall time (ms)", "     CPU time (ms)", "    peak RSS (MiB)"
+    for (r = 1; r <= 2; r++)
+      printf "%-15s%-24s%-24s%s\n", name[r], cell(v[r, 2], v[r, 3], v[r, 4]),
+        cell(v[r, 5], v[r, 6], v[r, 7]), cell(v[r, 8], v[r, 9], v[r, 10])
+    printf "%-15s%-24s%-24s%s\n", "Tarvok / bare", ratio(v[1, 2] / v[2, 2]),
+      ratio(v[1, 5] / v[2, 5]), ratio(v[1, 8] / v[2, 8])
+  }'

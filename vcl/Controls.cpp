@@ -48,8 +48,8 @@ TLabel::TLabel(TComponent* owner) : TControl(owner) {
 }
 
 void TLabel::Refresh() {
+    TControl::Refresh(); // font first: text is laid out once, in its own font
     PushText(Caption);
-    TControl::Refresh();
 }
 
 TEdit::TEdit(TComponent* owner) : TControl(owner) {
@@ -62,8 +62,8 @@ void TEdit::SelectAll() {
 }
 
 void TEdit::Refresh() {
+    TControl::Refresh(); // font first: text is laid out once, in its own font
     PushText(Text);
-    TControl::Refresh();
 }
 
 void TEdit::UserEdited(const String& text) {
@@ -85,8 +85,8 @@ TMemo::TMemo(TComponent* owner) : TControl(owner) {
 }
 
 void TMemo::Refresh() {
+    TControl::Refresh(); // font first: text is laid out once, in its own font
     PushText(Lines.Text());
-    TControl::Refresh();
 }
 
 void TMemo::UserEdited(const String& text) {
@@ -105,8 +105,8 @@ void TButton::Click() {
 }
 
 void TButton::Refresh() {
+    TControl::Refresh(); // font first: text is laid out once, in its own font
     PushText(Caption);
-    TControl::Refresh();
 }
 
 TImage::TImage(TComponent* owner) : TControl(owner) {}
