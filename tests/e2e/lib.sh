@@ -42,3 +42,67 @@ expect_exit() {
   done
   fail "the program did not end within $seconds s"
 }
+
+# Makes a window the keyboard focus: with no window manager nobody else does.
+focus_window() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
+}
+
+# Replaces a field's text (design bounds) as a user does: click, select all, type, Return.
+type_into_control() {
+  local window=$1 left=$2 top=$3 width=$4 height=$5 text=$6
+  click_control "$window" "$left" "$top" "$width" "$height"
+  xdotool key ctrl+a
+  [ -z "$text" ] || xdotool type --delay 20 -- "$text"
+  xdotool key Return
+}
+
+# Puts a marker on the clipboard, so that a copy that did not happen cannot pass for one.
+mark_clipboard() {
+  printf '%s' '<nothing copied>' | xclip -loops 1 -selection clipboard -i
+}
+
+# Waits until the clipboard holds something other than the marker and prints it. The program
+# serves its own clipboard, so it must still run.
+read_clipboard() {
+  local i text
+  for i in $(seq 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    if [ -n "$text" ] && [ "$text" != '<nothing copied>' ]; then
+      printf '%s\n' "$text"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "nothing was copied to the clipboard"
+}
+
+# Copies all the text of a control (design bounds) by click, ctrl+a, ctrl+c; prints it.
+copy_control_text() {
+  local window=$1 left=$2 top=$3 width=$4 height=$5
+  mark_clipboard
+  click_control "$window" "$left" "$top" "$width" "$height"
+  xdotool key ctrl+a ctrl+c
+  read_clipboard
+}
+
+# Waits for a visible window whose title contains $1 and prints its id.
+wait_for_window_named() {
+  local id i
+  for i in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled \"$1\" appeared"
+}
+
+# Waits until no visible window's title contains $1.
+wait_for_window_gone() {
+  local i
+  for i in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window titled \"$1\" stayed open"
+}

@@ -35,6 +35,11 @@ QFont ToQFont(const TFont& font);
 // LANG).
 String SystemDecimalSeparator();
 
+// Makes the owner of a modal box that just closed the active window again, so that the keyboard
+// focus returns to it. Window managers do this themselves; the offscreen platform and a bare X
+// server do not, and then no window would take key presses.
+void ReturnActivation(QWidget* owner);
+
 // Asks the user for a printer (or a PDF file) and prints the page there; false when cancelled.
 // Throws EPrintError when printing failed.
 bool QtPrintWithDialog(TForm* owner, const TPrintJob& job);

@@ -84,6 +84,11 @@ void QtFormPeer::Close() {
         window_->close();
 }
 
+void ReturnActivation(QWidget* owner) {
+    if (owner && owner->isVisible() && !owner->isActiveWindow())
+        owner->activateWindow();
+}
+
 QWidget* WidgetOf(const TForm& form) {
     auto* peer = dynamic_cast<QtFormPeer*>(form.Peer());
     return peer ? peer->Window() : nullptr;

@@ -2,15 +2,14 @@
 // never leaves a half-written file behind.
 #include "vcl/qt/QtBackend.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 namespace vcl::qt {
 namespace {
@@ -68,40 +67,59 @@ void PaintOn(QPrinter& printer, const TPrintJob& job) {
         throw EPrintError("印刷に失敗しました。");
 }
 
-// PDF output goes to a temporary file beside the target and replaces it only when complete.
-void PaintToPdf(QPrinter& printer, const TPrintJob& job, const QString& path) {
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.tarvok-XXXXXX.pdf"));
-    if (!temporary.open())
-        throw EPrintError("PDF ファイルを書き込めません: " + FromQString(path));
-    temporary.close();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(temporary.fileName());
-    PaintOn(printer, job);
-    if (QFile::exists(path) && !QFile::remove(path))
-        throw EPrintError("PDF ファイルを置き換えられません: " + FromQString(path));
-    if (!temporary.rename(path))
-        throw EPrintError("PDF ファイルを書き込めません: " + FromQString(path));
-    temporary.setAutoRemove(false);
+// The page as the bytes of a PDF file, made in memory.
+QByteArray PdfBytes(const TPrintJob& job) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(ToQString(job.Title));
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EPrintError("PDF を作れませんでした。");
+    PaintPage(painter, job, writer.pageLayout().fullRectPixels(writer.resolution()));
+    if (!painter.end())
+        throw EPrintError("PDF を作れませんでした。");
+    return buffer.data();
+}
+
+// PDF output goes through a QSaveFile: a temporary file beside the target that replaces it in one
+// rename, keeping the permissions of the file it replaces (a new file gets the umask's). The
+// file is opened first, so that a folder that cannot take it is reported before the work.
+// Every byte is written and flushed here and each step checked: QSaveFile::commit (Qt 6.4) links
+// the file into place even when the flush it does first fails, and a short write past a full
+// disk returns no error of its own.
+void WritePdf(const TPrintJob& job, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EPrintError("PDF ファイルを書き込めません: " + FromQString(path) + "（" +
+                          FromQString(file.errorString()) + "）");
+    const QByteArray pdf = PdfBytes(job);
+    if (file.write(pdf) != pdf.size() || !file.flush() || !file.commit())
+        throw EPrintError("PDF ファイルを書き込めませんでした。ディスクの空きを確かめてください: " +
+                          FromQString(path) + "（" + FromQString(file.errorString()) + "）");
 }
 
 } // namespace
 
 void PrintToPdfFile(const TPrintJob& job, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    PaintToPdf(printer, job, path);
+    WritePdf(job, path);
 }
 
 bool QtPrintWithDialog(TForm* owner, const TPrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(ToQString(job.Title));
-    QPrintDialog dialog(&printer, owner ? WidgetOf(*owner) : nullptr);
+    QWidget* ownerWindow = owner ? WidgetOf(*owner) : nullptr;
+    QPrintDialog dialog(&printer, ownerWindow);
     dialog.setObjectName(QStringLiteral("TarvokPrintDialog"));
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    ReturnActivation(ownerWindow);
+    if (!accepted)
         return false;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        PaintToPdf(printer, job, printer.outputFileName());
+        WritePdf(job, printer.outputFileName());
         return true;
     }
     PaintOn(printer, job);

@@ -6,10 +6,11 @@
 #include "vcl/qt/QtStartup.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTimer>
 
 #include <cstdio>
@@ -35,6 +36,17 @@ private:
     bool quitting_ = false;
 };
 
+// The window icon, as the program's resources carry it. A window's title bar and task bar need
+// only the small image (desktops take the large ones from the installed icon theme), and naming
+// the format spares Qt from loading every image plugin to guess it.
+void SetWindowIcon() {
+    QImageReader reader(QStringLiteral(":/MAINICON-32.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
+
 void QuitAfterFirstPaint(QWidget* window) {
     if (!window)
         return;
@@ -48,8 +60,7 @@ class QtWidgetSystem final : public TWidgetSystem {
 public:
     void Initialize(const TApplicationInfo& info) override {
         StartQt(info);
-        if (QFile::exists(QStringLiteral(":/MAINICON.png")))
-            QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+        SetWindowIcon();
         InstallFonts();
         FormatSettings.DecimalSeparator = SystemDecimalSeparator();
     }
@@ -73,10 +84,12 @@ public:
 
     void ShowMessage(TForm* owner, const String& caption, const String& text,
                      TMessageKind kind) override {
+        QWidget* ownerWindow = owner ? WidgetOf(*owner) : nullptr;
         QMessageBox box(IconFor(kind), ToQString(caption), ToQString(text), QMessageBox::Ok,
-                        owner ? WidgetOf(*owner) : nullptr);
+                        ownerWindow);
         box.setObjectName(QStringLiteral("TarvokMessage"));
         box.exec();
+        ReturnActivation(ownerWindow);
     }
 
     void ShowException(const std::exception& error) override {

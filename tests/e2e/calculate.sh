@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# End to end: type a plate radius of 10 cm into Tarvok on an X display and read the list back
+# through the clipboard; type letters, expect the message window, the field selected and the
+# list left alone; then "終了" ends the program with code 0.
+set -euo pipefail
+program=$1 out=$2
+mkdir -p "$out"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xvfb.sh"
+source "$here/lib.sh"
+
+if [ -n "${TARVOK_E2E_DISPLAY:-}" ]; then
+  export DISPLAY=$TARVOK_E2E_DISPLAY
+else
+  start_xvfb
+  trap stop_xvfb EXIT
+  export DISPLAY=$XVFB_DISPLAY
+fi
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export LC_ALL=C.UTF-8
+
+# Design bounds (left top width height) of the controls the test uses.
+aperture=(132 69 61 21)
+plate_radius=(132 123 61 21)
+list=(305 40 160 388)
+exit_button=(160 347 123 81)
+
+# The list for plate radius H (k = 1.1, n = 1.52, R = 100 cm), worked out exactly with fractions:
+# depth = (i^4 - k H^2 i^2) / (4 (n - 1) R^3) cm, shown in mm to 5 decimals, half away from zero.
+expected_list() {
+  python3 - "$1" <<'EOF'
+import sys
+from fractions import Fraction
+
+H = Fraction(sys.argv[1])
+k, n, R = Fraction(11, 10), Fraction(152, 100), 100
+last = int(H + Fraction(1, 2))
+for i in range(last + 1):
+    mm = (i**4 - k * H * H * i * i) / (4 * (n - 1) * R**3) * 10
+    units = int(abs(mm) * 10**5 + Fraction(1, 2))
+    sign = "-" if mm < 0 else ""
+    print(f"{i} : {sign}{units // 10**5}.{units % 10**5:05d} mm")
+EOF
+}
+
+start_program "$program"
+window=$(wait_for_window)
+focus_window "$window"
+
+step "a plate radius of 10 cm gives eleven rows, 0 to 10"
+type_into_control "$window" "${plate_radius[@]}" 10
+shown=$(copy_control_text "$window" "${list[@]}")
+printf '%s\n' "$shown" >"$out/list-10.txt"
+expected=$(expected_list 10)
+[ "$(printf '%s\n' "$shown" | wc -l)" = 11 ] || fail "the list has not 11 rows: $shown"
+[ "$shown" = "$expected" ] || fail "the list differs from the expected one: $(diff <(echo "$expected") <(echo "$shown"))"
+aperture_shown=$(copy_control_text "$window" "${aperture[@]}")
+[ "$aperture_shown" = 20 ] || fail "the aperture shows \"$aperture_shown\", expected 20"
+
+step "letters in the plate radius bring up the message window"
+type_into_control "$window" "${plate_radius[@]}" abc
+box=$(wait_for_window_named '入力の確認')
+sleep 0.3 # let the box paint
+import -window root "$out/message-screen.png"
+import -window "$box" "$out/message.png"
+ink=$(convert "$out/message.png" -colorspace gray -threshold 50% -format '%[fx:1-mean]' info:)
+awk -v ink="$ink" 'BEGIN { exit !(ink > 0.01) }' || fail "the message window is blank (see $out)"
+
+step "Return dismisses it; the refused text is selected in the focused field"
+focus_window "$box"
+xdotool key Return
+wait_for_window_gone '入力の確認'
+mark_clipboard
+xdotool key ctrl+c
+selected=$(read_clipboard)
+[ "$selected" = abc ] || fail "the selection after the message is \"$selected\", expected abc"
+
+step "the list is left as it was"
+again=$(copy_control_text "$window" "${list[@]}")
+[ "$again" = "$shown" ] || fail "the list changed after refused input: $again"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+
+step "終了 ends the program with code 0"
+click_control "$window" "${exit_button[@]}"
+expect_exit 5 0
+echo "e2e passed"

@@ -1,0 +1,17 @@
+// The calculate-and-print tests' slots. Kept apart from the tests so that moc reads Qt headers
+// only.
+#pragma once
+
+#include <QObject>
+
+class CalculateQtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusedValueIsReportedThenSelected_data();
+    void refusedValueIsReportedThenSelected();
+    void acceptedValueRecomputesListAndPicture();
+    void ctrlPOpensThePrintDialogAndCancelPrintsNothing();
+    void printDialogWritesThePdfChosen();
+};
