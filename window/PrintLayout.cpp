@@ -15,6 +15,7 @@ constexpr double ListTop = 84, ListBottom = 272;
 constexpr double ListLeft = Margin, ListRight = 122;
 constexpr double SectionLeft = 132, SectionRight = 190;
 constexpr double SectionTop = 84, SectionBottom = 262;
+constexpr double ThinnestGlass = 5;  // mm: the drawn plate never thins to a line
 constexpr double SectionOffset = 20; // mm from the flat side to the zero-depth line
 
 vcl::TFont PageFont(const char* name, double points, bool bold = false) {
@@ -97,7 +98,8 @@ PrintScale ChoosePrintScale(const std::vector<std::pair<double, double>>& profil
     const double micrometres = 1e4; // per centimetre
     double depthScale = 1e9;
     if (minDepth < 0)
-        depthScale = std::min(depthScale, SectionOffset / (-minDepth * micrometres));
+        depthScale =
+            std::min(depthScale, (SectionOffset - ThinnestGlass) / (-minDepth * micrometres));
     if (maxDepth > 0)
         depthScale = std::min(depthScale, (SectionRight - SectionLeft - SectionOffset) /
                                               (maxDepth * micrometres));

@@ -62,9 +62,11 @@ double DeepestDepth() {
 // The list runs to the plate radius rounded, 13 cm, and so does the section.
 constexpr int LastRow = 13;
 
-// The page scales the deepest point onto the flat side and rows 0..13 onto the section's height.
+// The page scales the deepest point to 5 mm from the flat side (15 mm left of the zero-depth
+// line) and rows 0..13 onto the section's height.
+constexpr double DeepestOffsetMm = 15;
 double OutlineX(double r) {
-    return ZeroDepthLine + 20 * Depth(r) / -DeepestDepth();
+    return ZeroDepthLine + DeepestOffsetMm * Depth(r) / -DeepestDepth();
 }
 double OutlineY(double r) {
     return SectionTop + r * (SectionBottom - SectionTop) / LastRow;
@@ -133,7 +135,7 @@ void PrintTest::pageCarriesHeadingDesignListDateAndNeutralZone() {
     const qsizetype at = text.indexOf(depthScale);
     QVERIFY(at >= 0);
     const double mmPerMicrometre = text.mid(at + depthScale.size()).section(u' ', 0, 0).toDouble();
-    QVERIFY2(std::abs(mmPerMicrometre - 20 / (-DeepestDepth() * 1e4)) < 0.001,
+    QVERIFY2(std::abs(mmPerMicrometre - DeepestOffsetMm / (-DeepestDepth() * 1e4)) < 0.001,
              qPrintable(text.mid(at, 40)));
 }
 
