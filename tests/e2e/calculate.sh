@@ -6,18 +6,8 @@ set -euo pipefail
 program=$1 out=$2
 mkdir -p "$out"
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/xvfb.sh"
 source "$here/lib.sh"
-
-if [ -n "${TARVOK_E2E_DISPLAY:-}" ]; then
-  export DISPLAY=$TARVOK_E2E_DISPLAY
-else
-  start_xvfb
-  trap stop_xvfb EXIT
-  export DISPLAY=$XVFB_DISPLAY
-fi
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export LC_ALL=C.UTF-8
+use_x_display
 
 # Design bounds (left top width height) of the controls the test uses.
 aperture=(132 69 61 21)

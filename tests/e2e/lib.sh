@@ -1,4 +1,19 @@
 # Sourced by the end-to-end scripts: start the program, find its window, click, expect an exit.
+# The display CI started (TARVOK_E2E_DISPLAY), or a virtual one of our own; the program runs on
+# X in the C locale whatever the caller's environment says.
+use_x_display() {
+  source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+  if [ -n "${TARVOK_E2E_DISPLAY:-}" ]; then
+    export DISPLAY=$TARVOK_E2E_DISPLAY
+  else
+    start_xvfb
+    trap stop_xvfb EXIT
+    export DISPLAY=$XVFB_DISPLAY
+  fi
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  export LC_ALL=C.UTF-8
+}
+
 step() { echo "--- $*"; }
 fail() { echo "FAIL: $*" >&2; [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null; exit 1; }
 

@@ -5,18 +5,8 @@ set -euo pipefail
 program=$1 fixtures=$2 out=$3
 mkdir -p "$out"
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/xvfb.sh"
 source "$here/lib.sh"
-
-if [ -n "${TARVOK_E2E_DISPLAY:-}" ]; then
-  export DISPLAY=$TARVOK_E2E_DISPLAY
-else
-  start_xvfb
-  trap stop_xvfb EXIT
-  export DISPLAY=$XVFB_DISPLAY
-fi
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export LC_ALL=C.UTF-8
+use_x_display
 
 start_program "$program"
 window=$(wait_for_window)
