@@ -6,7 +6,12 @@
 
 namespace vcl {
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {}
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+    Hint.OnAssign([this](const String& hint) {
+        if (peer_)
+            peer_->HintChanged(hint);
+    });
+}
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {

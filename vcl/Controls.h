@@ -48,7 +48,8 @@ public:
     std::optional<int> TabOrder;
     // The name a screen reader announces. Empty means "use the control's own text".
     String AccessibleName;
-    String Hint;
+    // The tooltip.
+    TNotified<String> Hint;
 
     // The peer lives as long as the control; a control without one just keeps its state.
     void AttachPeer(std::unique_ptr<TControlPeer> peer);
@@ -56,7 +57,7 @@ public:
 
     void SetFocus();
     bool Focused() const;
-    // Pushes the whole state to the peer (after attaching it, or after changing Font or Hint).
+    // Pushes the whole state to the peer (after attaching it, or after changing Font).
     virtual void Refresh();
 
 protected:

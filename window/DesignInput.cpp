@@ -46,17 +46,15 @@ vcl::String Quoted(DesignField field) {
     return vcl::String("「") + FieldCaption(field) + "」";
 }
 
-Refusal OutOfRange(DesignField field, double value, const Range& range,
-                   const vcl::TFormatSettings& settings) {
-    return Refusal{field, Quoted(field) + "の値 " + vcl::FloatToStr(value, settings) +
-                              " は使えません。\n" + range.Accepts};
+// "「caption」の値 1500 は使えません。" and what the field accepts.
+Refusal RefuseValue(DesignField field, double value, const char* why, const char* accepts,
+                    const vcl::TFormatSettings& settings) {
+    return Refusal{field, Quoted(field) + "の値 " + vcl::FloatToStr(value, settings) + why + "\n" +
+                              accepts};
 }
 
-Refusal Incomputable(DesignField field, double value, const Range& range,
-                     const vcl::TFormatSettings& settings) {
-    return Refusal{field, Quoted(field) + "の値 " + vcl::FloatToStr(value, settings) +
-                              " では補正板の形を計算できません。\n" + range.Accepts};
-}
+constexpr const char* Unusable = " は使えません。";
+constexpr const char* Incomputable = " では補正板の形を計算できません。";
 
 // The window shows an accepted value with FloatToStr's 15 digits and the next 計算 reads that
 // text, so the text must pass as well, or the window would refuse what it shows itself:
@@ -74,12 +72,12 @@ std::variant<double, Refusal> ReadField(const vcl::String& text, DesignField fie
         return Refusal{field, Quoted(field) + what + "\n" + range.Accepts};
     }
     if (!Contains(range, *value))
-        return OutOfRange(field, *value, range, settings);
+        return RefuseValue(field, *value, Unusable, range.Accepts, settings);
     const std::optional<double> shown = ShownValue(*value, settings);
     if (!shown)
-        return Incomputable(field, *value, range, settings);
+        return RefuseValue(field, *value, Incomputable, range.Accepts, settings);
     if (!Contains(range, *shown))
-        return OutOfRange(field, *value, range, settings);
+        return RefuseValue(field, *value, Unusable, range.Accepts, settings);
     return *value;
 }
 
@@ -149,7 +147,8 @@ std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, RadiusSource s
         read(texts.Aperture, DesignField::Aperture, ApertureRange, aperture);
         // Half the aperture is shown in the plate-radius field and read from there next time.
         if (!refusal && !ShownValue(aperture / 2, settings))
-            refusal = Incomputable(DesignField::Aperture, aperture, ApertureRange, settings);
+            refusal = RefuseValue(DesignField::Aperture, aperture, Incomputable,
+                                  ApertureRange.Accepts, settings);
     }
     read(texts.MirrorRadius, DesignField::MirrorRadius, PositiveLength, design.R);
     if (source == RadiusSource::PlateRadiusField)
@@ -161,10 +160,8 @@ std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, RadiusSource s
     if (source == RadiusSource::ApertureField)
         design.H = aperture / 2;
     if (!Computable(design))
-        return Refusal{
-            DesignField::MirrorRadius,
-            Quoted(DesignField::MirrorRadius) + "の値 " + vcl::FloatToStr(design.R, settings) +
-                " では補正板の形を計算できません。\n現実的な大きさ（cm）を入力してください。"};
+        return RefuseValue(DesignField::MirrorRadius, design.R, Incomputable,
+                           "現実的な大きさ（cm）を入力してください。", settings);
     return design;
 }
 

@@ -54,16 +54,20 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     std::vector<double> depths;
     for (std::int64_t i = 0; i <= last; ++i)
         depths.push_back(ProfileDepth(i, k, H, KN));
+    double deepest = 0;
+    double highest = 0;
+    for (const double depth : depths) {
+        deepest = std::min(deepest, depth);
+        highest = std::max(highest, depth);
+    }
     vcl::TCanvas& surface = ImageHosei->Canvas();
-    const SectionScale scale =
-        ChooseSectionScale(depths.empty() ? 0 : *std::min_element(depths.begin(), depths.end()),
-                           depths.empty() ? 0 : *std::max_element(depths.begin(), depths.end()),
-                           last, ImageHosei->Picture()->Width(), ImageHosei->Picture()->Height());
+    const int width = ImageHosei->Picture()->Width();
+    const int height = ImageHosei->Picture()->Height();
+    const SectionScale scale = ChooseSectionScale(deepest, highest, last, width, height);
     ImageHosei->Hint = DescribeScale(scale);
-    ImageHosei->Refresh();
     // Each calculation draws on a fresh white picture, the pen back at the top-left corner.
     surface.Brush.Color = vcl::clWhite;
-    surface.FillRect({0, 0, ImageHosei->Picture()->Width(), ImageHosei->Picture()->Height()});
+    surface.FillRect({0, 0, width, height});
     surface.MoveTo(0, 0);
 
     int xi = 0;

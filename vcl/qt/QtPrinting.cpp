@@ -84,13 +84,15 @@ QByteArray PdfBytes(const TPrintJob& job) {
     return buffer.data();
 }
 
+} // namespace
+
 // PDF output goes through a QSaveFile: a temporary file beside the target that replaces it in one
 // rename, keeping the permissions of the file it replaces (a new file gets the umask's). The
 // file is opened first, so that a folder that cannot take it is reported before the work.
 // Every byte is written and flushed here and each step checked: QSaveFile::commit (Qt 6.4) links
 // the file into place even when the flush it does first fails, and a short write past a full
 // disk returns no error of its own.
-void WritePdf(const TPrintJob& job, const QString& path) {
+void PrintToPdfFile(const TPrintJob& job, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EPrintError("PDF ファイルを書き込めません: " + FromQString(path) + "（" +
@@ -99,12 +101,6 @@ void WritePdf(const TPrintJob& job, const QString& path) {
     if (file.write(pdf) != pdf.size() || !file.flush() || !file.commit())
         throw EPrintError("PDF ファイルを書き込めませんでした。ディスクの空きを確かめてください: " +
                           FromQString(path) + "（" + FromQString(file.errorString()) + "）");
-}
-
-} // namespace
-
-void PrintToPdfFile(const TPrintJob& job, const QString& path) {
-    WritePdf(job, path);
 }
 
 bool QtPrintWithDialog(TForm* owner, const TPrintJob& job) {
@@ -119,7 +115,7 @@ bool QtPrintWithDialog(TForm* owner, const TPrintJob& job) {
     if (!accepted)
         return false;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        WritePdf(job, printer.outputFileName());
+        PrintToPdfFile(job, printer.outputFileName());
         return true;
     }
     PaintOn(printer, job);
