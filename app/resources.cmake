@@ -18,8 +18,11 @@ set(TARVOK_APP_ID io.github.tarvok.Tarvok)
 set(TARVOK_ICON_SIZES 16 32 48 64 128 256)
 
 # The window icon, as :/MAINICON.png and :/MAINICON-32.png.
-qt_add_resources(_tarvok_qrc_sources "${CMAKE_CURRENT_LIST_DIR}/tarvok.qrc")
-target_sources(Tarvok PRIVATE ${_tarvok_qrc_sources})
+# The Win32 backend takes it from the MAINICON resource instead.
+if(NOT TARVOK_BUILD_WIN32)
+  qt_add_resources(_tarvok_qrc_sources "${CMAKE_CURRENT_LIST_DIR}/tarvok.qrc")
+  target_sources(Tarvok PRIVATE ${_tarvok_qrc_sources})
+endif()
 
 # The AppStream record carries the version from project(), so it is configured, not copied.
 configure_file("${CMAKE_CURRENT_LIST_DIR}/${TARVOK_APP_ID}.metainfo.xml.in"

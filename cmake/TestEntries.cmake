@@ -1,0 +1,11 @@
+# How a GoogleTest program becomes ctest entries. Natively, one entry per test case. Cross-built
+# programs run under an emulator (Wine), whose every start costs seconds: there, one entry per
+# program, which runs all of its cases.
+function(tarvok_gtest_entries target)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+  else()
+    gtest_discover_tests(${target})
+  endif()
+endfunction()

@@ -1,0 +1,43 @@
+// The Win32 backend's own interface: text at the API edge, the windows behind forms and
+// controls, fonts, regional settings and the printed page. Not for the program's window code.
+#pragma once
+
+#include "vcl/win32/Win32Api.h"
+
+#include <string>
+
+namespace vcl::win32 {
+
+// Text crosses the Win32 API as UTF-16; everywhere else it is UTF-8.
+std::wstring Widen(const String& text);
+String Narrow(const std::wstring& text);
+String Narrow(const wchar_t* text, int length);
+
+// The window that shows a form or a control; nullptr before it exists.
+HWND WindowOf(const TForm& form);
+HWND WindowOf(const TControl& control);
+
+// A design length in pixels at 96 dots per inch, in device pixels at `dpi`.
+int Scale(int designPixels, UINT dpi);
+// A design font asked for by name at `dpi`; the backend keeps it until the process ends.
+HFONT FontFor(const TFont& font, UINT dpi);
+
+// The decimal separator of the user's regional settings (LOCALE_SDECIMAL).
+String SystemDecimalSeparator();
+
+// Where a page's millimetres land on a device: the paper's top-left corner in device units
+// (negative on printers, whose origin is the printable area) and device units per millimetre.
+struct PageGeometry {
+    double OriginX = 0, OriginY = 0;
+    double UnitsPerMmX = 1, UnitsPerMmY = 1;
+};
+// The geometry of a printer DC, from its physical page and offsets.
+PageGeometry PrinterGeometry(HDC printer);
+// Draws the page: each text with its top-left corner at its place, each polyline as one
+// Polyline call with a pen of its width.
+void PaintPage(HDC dc, const TPrintJob& job, const PageGeometry& page);
+// Asks for a printer with PrintDlgExW and prints there; false when the user cancelled.
+// Throws EPrintError when printing failed.
+bool PrintWithDialog(HWND owner, const TPrintJob& job);
+
+} // namespace vcl::win32

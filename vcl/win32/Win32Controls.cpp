@@ -1,0 +1,159 @@
+// One peer class per kind of control: STATIC labels, EDIT fields, the read-only list
+// (multi-line EDIT) and BUTTONs. The picture has its own file.
+#include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32Peers.h"
+
+#include <commctrl.h>
+
+namespace vcl::win32 {
+namespace {
+
+HWND CreateChild(const wchar_t* windowClass, DWORD style, const Win32FormPeer& form) {
+    return CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                           form.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return text;
+}
+
+// Multi-line edit controls break lines at "\r\n"; the list's lines are joined with '\n'.
+std::wstring ToControlLines(const std::wstring& text) {
+    std::wstring result;
+    result.reserve(text.size() + text.size() / 8);
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            result += L'\r';
+        result += c;
+    }
+    return result;
+}
+
+class LabelPeer final : public Win32ControlPeer {
+public:
+    LabelPeer(TLabel& label, const Win32FormPeer& form)
+        : Win32ControlPeer(label, CreateChild(L"STATIC", SS_LEFT | SS_NOPREFIX, form), form.Dpi()) {
+    }
+    void TextChanged(const String& text) override {
+        SetWindowTextW(Window(), Widen(text).c_str());
+        Place();
+    }
+    void FontChanged(const TFont& font) override {
+        Win32ControlPeer::FontChanged(font);
+        Place();
+    }
+
+protected:
+    // Labels size themselves to their text and keep their top-left corner.
+    void Place() override {
+        Win32ControlPeer::Place();
+        const std::wstring text = WindowText(Window());
+        const HDC dc = GetDC(Window());
+        const HGDIOBJ previous = SelectObject(dc, Font());
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, previous);
+        ReleaseDC(Window(), dc);
+        SetWindowPos(Window(), nullptr, 0, 0, extent.cx, extent.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+};
+
+// Select-all by Ctrl+A, which the classic edit control leaves to its owner.
+LRESULT CALLBACK EditKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    if (message == WM_KEYDOWN && wParam == 'A' && control) {
+        SendMessageW(window, EM_SETSEL, 0, -1);
+        return 0;
+    }
+    if (message == WM_CHAR && wParam == 1) // Ctrl+A as a character: already handled
+        return 0;
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+class EditPeer final : public Win32ControlPeer {
+public:
+    EditPeer(TEdit& edit, const Win32FormPeer& form)
+        : Win32ControlPeer(edit, CreateChild(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, form), form.Dpi()),
+          edit_(edit) {
+        SetWindowLongPtrW(Window(), GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+        SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        SetWindowSubclass(Window(), EditKeys, 1, 0);
+    }
+    void TextChanged(const String& text) override {
+        const std::wstring wide = Widen(text);
+        if (WindowText(Window()) == wide)
+            return;
+        pushing_ = true;
+        SetWindowTextW(Window(), wide.c_str());
+        pushing_ = false;
+    }
+    void SelectAll() override { SendMessageW(Window(), EM_SETSEL, 0, -1); }
+    void PressedReturn() override { edit_.UserPressed('\r'); }
+    void Notified(WORD code) override {
+        if (code == EN_CHANGE && !pushing_)
+            edit_.UserEdited(Narrow(WindowText(Window())));
+    }
+
+private:
+    TEdit& edit_;
+    bool pushing_ = false;
+};
+
+class MemoPeer final : public Win32ControlPeer {
+public:
+    MemoPeer(TMemo& memo, const Win32FormPeer& form)
+        : Win32ControlPeer(memo,
+                           CreateChild(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, form),
+                           form.Dpi()) {
+        SetWindowLongPtrW(Window(), GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+        SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        SetWindowSubclass(Window(), EditKeys, 1, 0);
+    }
+    void TextChanged(const String& text) override {
+        SetWindowTextW(Window(), ToControlLines(Widen(text)).c_str());
+    }
+    void SelectAll() override { SendMessageW(Window(), EM_SETSEL, 0, -1); }
+};
+
+class ButtonPeer final : public Win32ControlPeer {
+public:
+    ButtonPeer(TButton& button, const Win32FormPeer& form)
+        : Win32ControlPeer(button, CreateChild(L"BUTTON", BS_PUSHBUTTON, form), form.Dpi()),
+          button_(button) {}
+    void TextChanged(const String& text) override { SetWindowTextW(Window(), Widen(text).c_str()); }
+    void PressedReturn() override { button_.Click(); }
+    void Notified(WORD code) override {
+        if (code == BN_CLICKED)
+            button_.Click();
+    }
+
+private:
+    TButton& button_;
+};
+
+} // namespace
+
+std::unique_ptr<TControlPeer> CreatePicturePeer(TImage& image, const Win32FormPeer& form);
+
+std::unique_ptr<TControlPeer> CreateWin32ControlPeer(TControl& control, Win32FormPeer& form) {
+    if (auto* label = dynamic_cast<TLabel*>(&control))
+        return std::make_unique<LabelPeer>(*label, form);
+    if (auto* edit = dynamic_cast<TEdit*>(&control))
+        return std::make_unique<EditPeer>(*edit, form);
+    if (auto* memo = dynamic_cast<TMemo*>(&control))
+        return std::make_unique<MemoPeer>(*memo, form);
+    if (auto* button = dynamic_cast<TButton*>(&control))
+        return std::make_unique<ButtonPeer>(*button, form);
+    if (auto* image = dynamic_cast<TImage*>(&control))
+        return CreatePicturePeer(*image, form);
+    return nullptr;
+}
+
+} // namespace vcl::win32

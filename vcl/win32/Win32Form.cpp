@@ -1,0 +1,310 @@
+// The top-level window behind a form.
+#include "vcl/win32/Win32Form.h"
+
+#include "vcl/win32/Win32Peers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace vcl::win32 {
+namespace {
+
+constexpr wchar_t FormClass[] = L"TarvokForm";
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW;
+// Accelerator command identifiers: the shortcut's index above this base.
+constexpr WORD ShortCutBase = 0x7000;
+
+HINSTANCE Instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+HICON ProgramIcon(int metricX, int metricY) {
+    // "MAINICON" is the program's icon group (app/Tarvok.rc.in).
+    return static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY),
+                                         LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+COLORREF ToColorRef(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return RGB(vcl::GetRValue(rgb), vcl::GetGValue(rgb), vcl::GetBValue(rgb));
+}
+
+// The outer window size for a client area of the design's size at `dpi`.
+SIZE WindowSizeFor(const TForm& form, UINT dpi) {
+    RECT rect{0, 0, Scale(form.ClientWidth, dpi), Scale(form.ClientHeight, dpi)};
+    AdjustWindowRectExForDpi(&rect, FormStyle, FALSE, 0, dpi);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// "Ctrl+P" and the like as an accelerator entry; false for keys it does not know.
+bool ParseShortCut(const String& keys, WORD command, ACCEL& accel) {
+    accel = {FVIRTKEY, 0, command};
+    String rest = keys;
+    const std::pair<const char*, BYTE> modifiers[] = {
+        {"Ctrl+", FCONTROL}, {"Shift+", FSHIFT}, {"Alt+", FALT}};
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, flag] : modifiers)
+            if (rest.starts_with(prefix)) {
+                accel.fVirt = static_cast<BYTE>(accel.fVirt | flag);
+                rest.erase(0, std::char_traits<char>::length(prefix));
+                found = true;
+            }
+    }
+    if (rest.size() != 1 || !std::isalnum(static_cast<unsigned char>(rest[0])))
+        return false;
+    accel.key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(rest[0])));
+    return true;
+}
+
+} // namespace
+
+void Win32FormPeer::RegisterClass() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = Instance();
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = FormClass;
+    // The title bar and the task bar take the icon from the program's resources.
+    windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+    windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
+    RegisterClassExW(&windowClass);
+}
+
+Win32FormPeer::Win32FormPeer(TForm& form)
+    : form_(form), background_(CreateSolidBrush(ToColorRef(form.Color))) {
+    dpi_ = GetDpiForSystem();
+    const SIZE size = WindowSizeFor(form, dpi_);
+    window_ = CreateWindowExW(0, FormClass, Widen(form.Caption).c_str(), FormStyle, CW_USEDEFAULT,
+                              CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, Instance(), this);
+    if (!window_)
+        throw EWidgetSystemError("Tarvok: the window could not be created.");
+    // The monitor it landed on may have another DPI than the primary one.
+    if (const UINT dpi = GetDpiForWindow(window_); dpi != dpi_) {
+        dpi_ = dpi;
+        const SIZE scaled = WindowSizeFor(form, dpi_);
+        SetWindowPos(window_, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOMOVE | SWP_NOZORDER);
+    }
+}
+
+Win32FormPeer::~Win32FormPeer() {
+    if (window_ && IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (accelerators_)
+        DestroyAcceleratorTable(accelerators_);
+    DeleteObject(background_);
+}
+
+Win32FormPeer* Win32FormPeer::OfWindow(HWND window) {
+    const HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (!root)
+        return nullptr;
+    wchar_t name[32] = {};
+    GetClassNameW(root, name, 32);
+    if (std::wstring_view(name) != FormClass)
+        return nullptr;
+    return reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
+void Win32FormPeer::CaptionChanged(const String& caption) {
+    SetWindowTextW(window_, Widen(caption).c_str());
+}
+
+std::vector<Win32ControlPeer*> Win32FormPeer::ControlPeers() const {
+    std::vector<Win32ControlPeer*> peers;
+    for (TControl* control : form_.Controls())
+        if (auto* peer = dynamic_cast<Win32ControlPeer*>(control->Peer()))
+            peers.push_back(peer);
+    return peers;
+}
+
+void Win32FormPeer::ControlsReady() {
+    ApplyTabChain();
+    BuildAccelerators();
+    // The focus starts in the first control of the tab order, its text selected, as the dialog
+    // manager does for an edit control that gets the focus by Tab.
+    std::vector<TControl*> chain;
+    for (TControl* control : form_.Controls())
+        if (control->TabOrder && control->Peer())
+            chain.push_back(control);
+    if (chain.empty())
+        return;
+    TControl* first = *std::min_element(
+        chain.begin(), chain.end(), [](auto* a, auto* b) { return *a->TabOrder < *b->TabOrder; });
+    first->SetFocus();
+    savedFocus_ = WindowOf(*first);
+    SendMessageW(savedFocus_, EM_SETSEL, 0, -1);
+}
+
+// The dialog manager walks WS_TABSTOP children in z-order, so the z-order is the tab order.
+// Each field's caption label goes just above the field: screen readers (Microsoft Active
+// Accessibility) name an edit control after the static text right before it in z-order.
+void Win32FormPeer::ApplyTabChain() {
+    std::vector<TControl*> order = form_.Controls();
+    std::stable_sort(order.begin(), order.end(), [](TControl* a, TControl* b) {
+        return a->TabOrder.value_or(-1) < b->TabOrder.value_or(-1);
+    });
+    std::vector<TControl*> zorder;
+    for (TControl* control : order) {
+        auto* label = dynamic_cast<TLabel*>(control);
+        if (label && label->FocusControl)
+            continue; // placed with its field
+        for (TControl* other : order)
+            if (auto* caption = dynamic_cast<TLabel*>(other);
+                caption && caption->FocusControl == control)
+                zorder.push_back(caption);
+        zorder.push_back(control);
+    }
+    HWND previous = HWND_TOP;
+    for (TControl* control : zorder) {
+        const HWND child = WindowOf(*control);
+        if (!child)
+            continue;
+        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        SetWindowLongPtrW(child, GWL_STYLE,
+                          control->TabOrder ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+        SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = child;
+    }
+}
+
+void Win32FormPeer::BuildAccelerators() {
+    std::vector<ACCEL> table;
+    for (std::size_t i = 0; i < form_.ShortCuts.size(); ++i) {
+        ACCEL accel{};
+        if (ParseShortCut(form_.ShortCuts[i].Keys, static_cast<WORD>(ShortCutBase + i), accel))
+            table.push_back(accel);
+    }
+    if (!table.empty())
+        accelerators_ = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
+}
+
+void Win32FormPeer::Show() {
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+}
+
+void Win32FormPeer::Close() {
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void Win32FormPeer::LayOutControls() {
+    for (Win32ControlPeer* peer : ControlPeers())
+        peer->DpiChanged(dpi_);
+}
+
+void Win32FormPeer::DpiChanged(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    // WM_DPICHANGED: "the application should resize and reposition its window to the suggested
+    // rectangle", then lay its contents out at the new DPI.
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOutControls();
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void Win32FormPeer::PressedReturn() {
+    // IsDialogMessage turns Return into WM_COMMAND IDOK for a window without a default button.
+    if (Win32ControlPeer* peer = Win32ControlPeer::OfWindow(GetFocus()))
+        peer->PressedReturn();
+}
+
+void Win32FormPeer::Command(WPARAM wParam, LPARAM lParam) {
+    const WORD id = LOWORD(wParam);
+    const WORD code = HIWORD(wParam);
+    const std::size_t shortCut = static_cast<std::size_t>(id) - ShortCutBase;
+    if (code == 1 && id >= ShortCutBase && shortCut < form_.ShortCuts.size()) {
+        if (const auto& handler = form_.ShortCuts[shortCut].Handler)
+            handler(&form_);
+        return;
+    }
+    if (lParam == 0 && id == IDOK) {
+        PressedReturn();
+        return;
+    }
+    if (Win32ControlPeer* peer = Win32ControlPeer::OfWindow(reinterpret_cast<HWND>(lParam)))
+        peer->Notified(code);
+}
+
+LRESULT Win32FormPeer::ColorStatic(HDC dc, HWND control) {
+    // Labels lie on the form's colour; the read-only list keeps the window colour.
+    Win32ControlPeer* peer = Win32ControlPeer::OfWindow(control);
+    if (peer && dynamic_cast<TMemo*>(&peer->Control())) {
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    SetBkColor(dc, ToColorRef(form_.Color));
+    SetTextColor(dc, ToColorRef(peer ? peer->Control().Font.Color : clWindowText));
+    return reinterpret_cast<LRESULT>(background_);
+}
+
+LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(window_, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+        return 1;
+    }
+    case WM_CTLCOLORSTATIC:
+        return ColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLORBTN:
+        // Themed push buttons paint their corners with the parent's brush.
+        return reinterpret_cast<LRESULT>(background_);
+    case WM_COMMAND:
+        Command(wParam, lParam);
+        return 0;
+    case WM_ACTIVATE:
+        // A plain window gives the focus to itself on activation; keep it in the control that
+        // had it, as dialog boxes do (so it comes back after a message box).
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (const HWND focus = GetFocus(); focus && IsChild(window_, focus))
+                savedFocus_ = focus;
+        } else if (savedFocus_ && IsWindow(savedFocus_)) {
+            ::SetFocus(savedFocus_);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED:
+        DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_CLOSE:
+        form_.WindowClosed();
+        DestroyWindow(window_);
+        return 0;
+    case WM_DESTROY:
+        window_ = nullptr;
+        if (&form_ == Application.MainForm())
+            PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32FormPeer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        auto* peer = static_cast<Win32FormPeer*>(create->lpCreateParams);
+        peer->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+    }
+    auto* peer = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!peer)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return peer->Handle(message, wParam, lParam);
+}
+
+HWND WindowOf(const TForm& form) {
+    auto* peer = dynamic_cast<Win32FormPeer*>(form.Peer());
+    return peer ? peer->Window() : nullptr;
+}
+
+} // namespace vcl::win32

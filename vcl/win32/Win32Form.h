@@ -1,0 +1,55 @@
+// The top-level window behind a form: class, size at the DPI, colour, tab chain, keyboard
+// shortcuts, focus kept across activation, and the close box. Internal to the Win32 backend.
+#pragma once
+
+#include "vcl/win32/Win32Backend.h"
+
+#include <vector>
+
+namespace vcl::win32 {
+
+class Win32ControlPeer;
+
+class Win32FormPeer final : public TFormPeer {
+public:
+    explicit Win32FormPeer(TForm& form);
+    ~Win32FormPeer() override;
+    Win32FormPeer(const Win32FormPeer&) = delete;
+    Win32FormPeer& operator=(const Win32FormPeer&) = delete;
+
+    HWND Window() const { return window_; }
+    UINT Dpi() const { return dpi_; }
+    TForm& Form() const { return form_; }
+    // The accelerator table for the form's shortcuts; null when it has none.
+    HACCEL Accelerators() const { return accelerators_; }
+
+    void CaptionChanged(const String& caption) override;
+    void ControlsReady() override;
+    void Show() override;
+    void Close() override;
+
+    // The form whose window is `window` or holds it; null for other windows.
+    static Win32FormPeer* OfWindow(HWND window);
+    static void RegisterClass();
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ColorStatic(HDC dc, HWND control);
+    void Command(WPARAM wParam, LPARAM lParam);
+    void PressedReturn();
+    void DpiChanged(UINT dpi, const RECT& suggested);
+    void LayOutControls();
+    void ApplyTabChain();
+    void BuildAccelerators();
+    std::vector<Win32ControlPeer*> ControlPeers() const;
+
+    TForm& form_;
+    HWND window_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    HBRUSH background_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    HWND savedFocus_ = nullptr;
+};
+
+} // namespace vcl::win32

@@ -1,0 +1,65 @@
+// The common part of every control: a child window placed and fonted at the form's DPI.
+#include "vcl/win32/Win32Peers.h"
+
+#include "vcl/win32/Win32Form.h"
+
+namespace vcl::win32 {
+
+Win32ControlPeer::Win32ControlPeer(TControl& control, HWND window, UINT dpi)
+    : control_(control), window_(window), dpi_(dpi) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32ControlPeer::~Win32ControlPeer() {
+    // The form's window may have gone first, taking its children with it.
+    if (IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+}
+
+Win32ControlPeer* Win32ControlPeer::OfWindow(HWND window) {
+    if (!window || !Win32FormPeer::OfWindow(window) || GetAncestor(window, GA_ROOT) == window)
+        return nullptr;
+    return reinterpret_cast<Win32ControlPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void Win32ControlPeer::FontChanged(const TFont& font) {
+    font_ = font;
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+}
+
+void Win32ControlPeer::BoundsChanged(const TBounds& bounds) {
+    bounds_ = bounds;
+    Place();
+}
+
+void Win32ControlPeer::Place() {
+    MoveWindow(window_, Scale(bounds_.Left, dpi_), Scale(bounds_.Top, dpi_),
+               Scale(bounds_.Width, dpi_), Scale(bounds_.Height, dpi_), TRUE);
+}
+
+void Win32ControlPeer::DpiChanged(UINT dpi) {
+    dpi_ = dpi;
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+    Place();
+}
+
+void Win32ControlPeer::SetFocus() {
+    ::SetFocus(window_);
+}
+
+bool Win32ControlPeer::Focused() const {
+    return GetFocus() == window_;
+}
+
+double Win32ControlPeer::DevicePixelRatio() const {
+    return static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI;
+}
+
+HWND WindowOf(const TControl& control) {
+    auto* peer = dynamic_cast<Win32ControlPeer*>(control.Peer());
+    return peer ? peer->Window() : nullptr;
+}
+
+} // namespace vcl::win32

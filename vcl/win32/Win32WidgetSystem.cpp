@@ -1,0 +1,105 @@
+// The Win32 widget system: window classes, regional settings, the message loop with the dialog
+// manager's keyboard handling, and message boxes.
+#include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32Peers.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+namespace vcl::win32 {
+namespace {
+
+UINT IconFor(TMessageKind kind) {
+    switch (kind) {
+    case TMessageKind::Information:
+        return MB_ICONINFORMATION;
+    case TMessageKind::Warning:
+        return MB_ICONWARNING;
+    case TMessageKind::Error:
+        return MB_ICONERROR;
+    }
+    return 0;
+}
+
+bool QuitAfterFirstPaint() {
+    return GetEnvironmentVariableW(L"TARVOK_QUIT_AFTER_FIRST_PAINT", nullptr, 0) > 0;
+}
+
+// Keyboard messages go through the form's accelerators, then the dialog manager
+// (IsDialogMessage: Tab, Shift+Tab, Return, arrow keys), before the window gets them.
+bool PreTranslate(MSG& message) {
+    Win32FormPeer* form = Win32FormPeer::OfWindow(message.hwnd);
+    if (!form || !form->Window())
+        return false;
+    if (form->Accelerators() &&
+        TranslateAcceleratorW(form->Window(), form->Accelerators(), &message))
+        return true;
+    return IsDialogMessageW(form->Window(), &message) != FALSE;
+}
+
+class Win32WidgetSystem final : public TWidgetSystem {
+public:
+    void Initialize(const TApplicationInfo&) override {
+        // Print dialogs and screen-reader annotations want a single-threaded apartment.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+        Win32FormPeer::RegisterClass();
+        RegisterPictureClass();
+        FormatSettings.DecimalSeparator = SystemDecimalSeparator();
+    }
+
+    std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override {
+        return std::make_unique<Win32FormPeer>(form);
+    }
+
+    std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TFormPeer& form) override {
+        return CreateWin32ControlPeer(control, static_cast<Win32FormPeer&>(form));
+    }
+
+    void Run(TForm& mainForm) override {
+        if (QuitAfterFirstPaint())
+            SetFirstPaintHook([] { PostQuitMessage(0); });
+        if (auto* peer = mainForm.Peer())
+            peer->Show();
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (PreTranslate(message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    void ShowMessage(TForm* owner, const String& caption, const String& text,
+                     TMessageKind kind) override {
+        const HWND ownerWindow = owner ? WindowOf(*owner) : nullptr;
+        // MessageBox disables its owner while it is up; the focus comes back through the
+        // owner's WM_ACTIVATE, and is set again here for owners that were not active.
+        const HWND focus = GetFocus();
+        MessageBoxW(ownerWindow, Widen(text).c_str(), Widen(caption).c_str(),
+                    MB_OK | IconFor(kind));
+        if (focus && IsWindow(focus))
+            SetFocus(focus);
+    }
+
+    void ShowException(const std::exception& error) override {
+        MessageBoxW(nullptr, Widen(error.what()).c_str(), L"Tarvok", MB_OK | MB_ICONERROR);
+    }
+
+    bool Print(TForm* owner, const TPrintJob& job) override {
+        return PrintWithDialog(owner ? WindowOf(*owner) : nullptr, job);
+    }
+};
+
+} // namespace
+} // namespace vcl::win32
+
+namespace vcl {
+
+TWidgetSystem& WidgetSystem() {
+    static win32::Win32WidgetSystem system;
+    return system;
+}
+
+} // namespace vcl
