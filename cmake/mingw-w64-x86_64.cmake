@@ -23,3 +23,6 @@ set(CMAKE_RC_FLAGS_INIT "--codepage=65001")
 
 # ctest runs the cross-built test programs through Wine; exit codes pass through unchanged.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# The windows preset builds release at -O2: at -O3, GCC 12 reports a false -Wrestrict inside
+# std::string (GCC bug 105329), which -Werror would turn into a failed build.

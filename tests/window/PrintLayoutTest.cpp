@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Days, DateTest, ::testing::ValuesIn(kDateRows),
 // The "印刷" button and Ctrl+P.
 
 // "2026-12-15", worked out digit by digit.
-std::string DayText(year_month_day day) {
+[[maybe_unused]] std::string DayText(year_month_day day) {
     const auto twoDigits = [](unsigned value) {
         return std::string{static_cast<char>('0' + value / 10),
                            static_cast<char>('0' + value % 10)};
