@@ -4,7 +4,9 @@
 function(tarvok_gtest_entries target)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+    # The build tree's Wine prefix (scripts/test-windows.sh makes it), not the user's own.
+    set_tests_properties(${target} PROPERTIES TIMEOUT 300
+      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix;WINEDEBUG=-all")
   else()
     gtest_discover_tests(${target})
   endif()

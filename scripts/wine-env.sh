@@ -34,7 +34,8 @@ wine_prefix() {
 }
 
 wine_server_start() {
-  wineserver -p
+  # -p fails when this prefix already has a server; that one serves as well.
+  wineserver -p 2>/dev/null || true
   wine cmd /c exit >/dev/null 2>&1 || true
 }
 

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# End to end under Wine: a new plate radius and Return recompute the list (計算 by Enter); letters
+# in the field bring up the message box owned by the window, and once it is dismissed the focus
+# is back in that field with the refused text selected and the list left as it was.
+set -euo pipefail
+program=$1 prefix=$2 out=$3
+mkdir -p "$out"
+source "$(dirname "$0")/lib.sh"
+use_wine_display
+trap 'wine_decimal .; stop_xvfb' EXIT
+wine_decimal .
+
+# Design bounds (left top width height).
+aperture=(132 69 61 21)
+plate_radius=(132 123 61 21)
+list=(305 40 160 388)
+exit_button=(160 347 123 81)
+
+start_program "$program"
+window=$(wait_for_window)
+focus_window "$window"
+
+step "a plate radius of 10 cm and Return give eleven rows, 0 to 10"
+type_into_control "$window" "${plate_radius[@]}" 10
+shown=$(copy_text "$window" "${list[@]}")
+printf '%s\n' "$shown" >"$out/list-10.txt"
+[ "$shown" = "$(expected_list 10 .)" ] ||
+  fail "the list differs: $(diff <(expected_list 10 .) <(echo "$shown"))"
+aperture_shown=$(copy_text "$window" "${aperture[@]}")
+[ "$aperture_shown" = 20 ] || fail "the aperture shows \"$aperture_shown\", expected 20"
+
+step "letters in the plate radius bring up the message box"
+type_into_control "$window" "${plate_radius[@]}" abc
+box=$(wait_for_window_named '入力の確認')
+sleep 0.3 # let the box paint
+import -window root "$out/message-screen.png"
+
+step "Return dismisses it; the refused text is selected in the focused field"
+focus_window "$box"
+xdotool key Return
+wait_for_window_gone '入力の確認'
+focus_window "$window"
+mark_clipboard
+xdotool key ctrl+c
+selected=$(read_clipboard)
+[ "$selected" = abc ] || fail "the selection after the message is \"$selected\", expected abc"
+
+step "the list is left as it was"
+again=$(copy_text "$window" "${list[@]}")
+[ "$again" = "$shown" ] || fail "the list changed after refused input: $again"
+
+step "終了 ends the program with code 0"
+click_control "$window" "${exit_button[@]}"
+expect_exit 10 0
+echo "e2e passed"
