@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +57,18 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         previousHandler(type, context, text);
 }
 
+// The window is Japanese in every locale, so Qt's own texts (the print dialog and its warnings,
+// message box buttons, the fields' context menus) are too. Debian's qt6-translations-l10n
+// carries them; without it Qt's built-in English stays, silently.
+void InstallJapaneseTranslations() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 bool DisplayConfigured() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -77,6 +92,7 @@ void StartQt(const TApplicationInfo& info) {
     application = new QApplication(qtArgc, qtArgv);
     starting = false;
     QGuiApplication::setApplicationDisplayName(ToQString(info.Title));
+    InstallJapaneseTranslations();
     if (!info.DesktopId.empty())
         QGuiApplication::setDesktopFileName(ToQString(info.DesktopId));
     qInstallMessageHandler(previousHandler);
