@@ -124,6 +124,7 @@ public:
             memo_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
             memo_->setFocusPolicy(Qt::StrongFocus);
+            memo_->setAcceptDrops(false);
         }
         memo_->setVerticalScrollBarPolicy(scrollBars == TScrollStyle::VerticalWhenNeeded
                                               ? Qt::ScrollBarAsNeeded

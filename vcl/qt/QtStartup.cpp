@@ -57,10 +57,16 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         previousHandler(type, context, text);
 }
 
+} // namespace
+
 // The window is Japanese in every locale, so Qt's own texts (the print dialog and its warnings,
 // message box buttons, the fields' context menus) are too. Debian's qt6-translations-l10n
 // carries them; without it Qt's built-in English stays, silently.
 void InstallJapaneseTranslations() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     auto* translator = new QTranslator(qApp);
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -68,6 +74,8 @@ void InstallJapaneseTranslations() {
     else
         delete translator;
 }
+
+namespace {
 
 bool DisplayConfigured() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
@@ -92,7 +100,6 @@ void StartQt(const TApplicationInfo& info) {
     application = new QApplication(qtArgc, qtArgv);
     starting = false;
     QGuiApplication::setApplicationDisplayName(ToQString(info.Title));
-    InstallJapaneseTranslations();
     if (!info.DesktopId.empty())
         QGuiApplication::setDesktopFileName(ToQString(info.DesktopId));
     qInstallMessageHandler(previousHandler);

@@ -60,6 +60,7 @@ class QtWidgetSystem final : public TWidgetSystem {
 public:
     void Initialize(const TApplicationInfo& info) override {
         StartQt(info);
+        InstallJapaneseTranslations();
         SetWindowIcon();
         InstallFonts();
         FormatSettings.DecimalSeparator = SystemDecimalSeparator();
