@@ -2,7 +2,7 @@
 # Sets up a fresh Debian 12 machine, builds Tarvok in release mode and opens it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh run
 cmake --preset release
 cmake --build --preset release
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -3,7 +3,7 @@
 # (unit tests, window tests offscreen, and the real program under Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 cmake --preset dev ${TARVOK_CMAKE_ARGS:-}
 cmake --build --preset dev
 ctest --preset dev --no-tests=error

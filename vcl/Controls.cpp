@@ -91,10 +91,14 @@ TMemo::TMemo(TComponent* owner) : TControl(owner) {
 
 void TMemo::Refresh() {
     TControl::Refresh(); // font first: text is laid out once, in its own font
+    if (Peer())
+        Peer()->MemoStyleChanged(ReadOnly, ScrollBars);
     PushText(Lines.Text());
 }
 
 void TMemo::UserEdited(const String& text) {
+    if (ReadOnly)
+        return;
     auto hook = std::move(Lines.OnChange);
     Lines.SetText(text);
     Lines.OnChange = std::move(hook);

@@ -90,11 +90,22 @@ public:
     void UserPressed(char key);
 };
 
+// Which scroll bars a multi-line box shows.
+enum class TScrollStyle {
+    None,              // none: long lines wrap, lines below the box are out of reach
+    VerticalWhenNeeded // a vertical bar appears while the lines do not fit, and only then
+};
+
 class TMemo : public TControl {
 public:
     explicit TMemo(TComponent* owner);
     TStrings Lines;
+    // A read-only box can be selected and copied from, but typing, pasting, deleting and
+    // dropping change nothing. Set before the peer is attached.
+    bool ReadOnly = false;
+    TScrollStyle ScrollBars = TScrollStyle::None;
     void Refresh() override;
+    // Called by the peer of an editable box: the user changed the text.
     void UserEdited(const String& text);
 };
 

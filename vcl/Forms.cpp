@@ -23,6 +23,13 @@ std::vector<TControl*> TForm::Controls() const {
     return controls;
 }
 
+void TForm::Show() {
+    closed_ = false;
+    shown_ = true;
+    if (peer_)
+        peer_->Show();
+}
+
 void TForm::Close() {
     if (peer_)
         peer_->Close();

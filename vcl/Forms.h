@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vcl/Controls.h"
+#include "vcl/Menus.h"
 
 #include <exception>
 #include <memory>
@@ -23,6 +24,8 @@ public:
     TColor Color = clWhite;
     TFont Font;
     TNotifyEvent OnCreate;
+    // The menu bar above the client area, or nullptr. Set before the window is created.
+    TMainMenu* Menu = nullptr;
 
     // Keyboard shortcuts that act anywhere in the form, e.g. {"Ctrl+P", handler}.
     struct TShortCut {
@@ -38,7 +41,12 @@ public:
         return dynamic_cast<T*>(FindComponent(name));
     }
 
-    // Asks the window system to close the form; closing the main form ends the application.
+    // Shows a form that is not the main form, without blocking (the main form is shown by
+    // Application.Run). A form created with another form as owner stays above that form.
+    void Show();
+    bool Visible() const { return shown_ && !closed_; }
+    // Asks the window system to close the form; closing the main form ends the application,
+    // closing another form hides it until it is shown again.
     void Close();
     bool Closed() const { return closed_; }
 
@@ -51,6 +59,7 @@ public:
 private:
     std::unique_ptr<TFormPeer> peer_;
     bool closed_ = false;
+    bool shown_ = false;
 };
 
 class TApplication : public TComponent {

@@ -4,6 +4,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Dialogs.h"
+#include "vcl/Menus.h"
 #include "vcl/Printers.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
     virtual void AccessibleNameChanged(const String&) {}
     virtual void HintChanged(const String&) {}
     virtual void PictureChanged() {}
+    // A multi-line box's read-only flag and scroll bars (TMemo).
+    virtual void MemoStyleChanged(bool /*readOnly*/, TScrollStyle) {}
     virtual void SetFocus() {}
     virtual bool Focused() const { return false; }
     virtual void SelectAll() {}
@@ -37,11 +40,21 @@ public:
     virtual double DevicePixelRatio() const { return 1.0; }
 };
 
+// The real item behind one menu item, made by the form peer when it builds the menu bar.
+class TMenuItemPeer {
+public:
+    virtual ~TMenuItemPeer() = default;
+    virtual void CaptionChanged(const String&) {}
+    virtual void CheckedChanged(bool) {}
+};
+
 class TFormPeer {
 public:
     virtual ~TFormPeer() = default;
     virtual void CaptionChanged(const String&) {}
-    // Called once all control peers exist: builds the tab chain and the initial focus.
+    // Called once all control peers exist: builds the menu bar (TForm::Menu, attaching a peer to
+    // each item), the tab chain and the initial focus. The menu bar lies above the client area,
+    // which keeps the design's size; the window cannot be made smaller than the two.
     virtual void ControlsReady() {}
     virtual void Show() {}
     virtual void Close() {}

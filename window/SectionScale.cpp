@@ -20,13 +20,13 @@ bool Overflows(double extent, double pixelsPerCm, double room) {
 
 } // namespace
 
-SectionScale ChooseSectionScale(double minDepth, double maxDepth, std::int64_t lastRow,
+SectionScale ChooseSectionScale(double minDepth, double maxDepth, double lastRadius,
                                 int pictureWidth, int pictureHeight) {
     SectionScale scale = StartUpScale;
     // Rows go down the picture: the last one must stay on its bottom pixel row.
     const double lowestRow = pictureHeight - 1;
-    if (lastRow > 0 && scale.RadiusPixelsPerCm * static_cast<double>(lastRow) > lowestRow) {
-        scale.RadiusPixelsPerCm = lowestRow / static_cast<double>(lastRow);
+    if (lastRadius > 0 && scale.RadiusPixelsPerCm * lastRadius > lowestRow) {
+        scale.RadiusPixelsPerCm = lowestRow / lastRadius;
         scale.Fitted = true;
     }
     // Removed glass (negative depth) lies left of the offset, added glass right of it.

@@ -19,8 +19,9 @@ struct SectionScale {
 // the figured side 50 pixels from the flat side.
 inline constexpr SectionScale StartUpScale{29, 10000, 50, false};
 
-// Depths in cm (negative where glass is removed) span [minDepth, maxDepth]; rows 0..lastRow.
-SectionScale ChooseSectionScale(double minDepth, double maxDepth, std::int64_t lastRow,
+// Depths in cm (negative where glass is removed) span [minDepth, maxDepth]; rows run from the
+// centre to lastRadius cm.
+SectionScale ChooseSectionScale(double minDepth, double maxDepth, double lastRadius,
                                 int pictureWidth, int pictureHeight);
 
 // "縮尺  半径 29 画素/cm、深さ 10000 画素/cm" with the locale's separator.

@@ -2,6 +2,7 @@
 #include "window/TarvokHosei.h"
 
 #include "window/Profile.h"
+#include "window/ProfileRows.h"
 #include "window/SectionScale.h"
 
 #include "vcl/SysUtils.h"
@@ -46,39 +47,43 @@ void TForm1::FormCreate(vcl::TObject* Sender) {
 }
 
 void TForm1::Calc(vcl::TObject* /*Sender*/) {
+    KN = ProfileDenominator(n, R);
+    rows_ = MakeRows({k, n, H, R}, settings_);
     // The list's widget is told once, when the whole list is there.
     MemoHosei->Lines.BeginUpdate();
     MemoHosei->Lines.Clear();
-    KN = ProfileDenominator(n, R);
-    const std::int64_t last = Round(H);
-    std::vector<double> depths;
-    for (std::int64_t i = 0; i <= last; ++i)
-        depths.push_back(ProfileDepth(i, k, H, KN));
+    for (const ProfileRow& row : rows_) {
+        x = row.Depth;
+        MemoHosei->Lines.Add(RowText(row, settings_.Unit));
+    }
+    MemoHosei->Lines.EndUpdate();
+    DrawSection();
+}
+
+// The outline through the rows, on a fresh white picture: the figured side down the rows, then
+// along the bottom row and up the flat side back to the top-left corner.
+void TForm1::DrawSection() {
     double deepest = 0;
     double highest = 0;
-    for (const double depth : depths) {
-        deepest = std::min(deepest, depth);
-        highest = std::max(highest, depth);
+    for (const ProfileRow& row : rows_) {
+        deepest = std::min(deepest, row.Depth);
+        highest = std::max(highest, row.Depth);
     }
     vcl::TCanvas& surface = ImageHosei->Canvas();
     const int width = ImageHosei->Picture()->Width();
     const int height = ImageHosei->Picture()->Height();
-    const SectionScale scale = ChooseSectionScale(deepest, highest, last, width, height);
+    const double lastRadius = rows_.empty() ? 0 : rows_.back().Radius;
+    const SectionScale scale = ChooseSectionScale(deepest, highest, lastRadius, width, height);
     ImageHosei->Hint = DescribeScale(scale);
-    // Each calculation draws on a fresh white picture, the pen back at the top-left corner.
     surface.Brush.Color = vcl::clWhite;
     surface.FillRect({0, 0, width, height});
     surface.MoveTo(0, 0);
 
     int xi = 0;
     int y = 0;
-    for (std::int64_t i = 0; i <= last; ++i) {
-        x = depths[static_cast<std::size_t>(i)];
-        // x is in centimetres like the design values; the list gives millimetres.
-        const vcl::String Res = IntToStr(i) + " : " + Format("%2.5f", x * 10) + " mm";
-        MemoHosei->Lines.Add(Res);
-        xi = static_cast<int>(Round(x * scale.DepthPixelsPerCm));
-        y = static_cast<int>(Round(static_cast<double>(i) * scale.RadiusPixelsPerCm));
+    for (const ProfileRow& row : rows_) {
+        xi = static_cast<int>(Round(row.Depth * scale.DepthPixelsPerCm));
+        y = static_cast<int>(Round(row.Radius * scale.RadiusPixelsPerCm));
         vcl::TCanvas& canvas = ImageHosei->Canvas();
         canvas.Brush.Color = vcl::clBlack;
         canvas.Pen.Color = vcl::clBlack;
@@ -88,7 +93,6 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     canvas.LineTo(xi, y);
     canvas.LineTo(0, y);
     canvas.LineTo(0, 0);
-    MemoHosei->Lines.EndUpdate();
 }
 
 void TForm1::Button1Click(vcl::TObject* /*Sender*/) {

@@ -4,6 +4,7 @@
 
 #include "vcl/Forms.h"
 #include "vcl/Printers.h"
+#include "window/ProfileRows.h"
 
 #include <chrono>
 
@@ -40,14 +41,33 @@ public:
     void Button3Click(vcl::TObject* Sender);
     // "印刷": prints the design, the list and the section on one A4 page.
     void Button2Click(vcl::TObject* Sender);
+    // 表示: the method, step or unit of the list changed (menu).
+    void ListSettingsClick(vcl::TObject* Sender);
+    // 表示 > 解析: opens the analysis window.
+    void AnalysisClick(vcl::TObject* Sender);
+    // ヘルプ > バージョン情報.
+    void AboutClick(vcl::TObject* Sender);
     // Enter in a design field does what "計算" does.
     void DesignFieldKeyPress(vcl::TObject* Sender, char& Key);
 
     // The printed page for the design on show, dated `day`.
     vcl::TPrintJob PrintPage(std::chrono::year_month_day day) const;
 
+    // What the list shows (method, step, unit), and the rows last computed: the list, the
+    // picture and the printed page all come from these rows, never from the list's text.
+    const ListSettings& Settings() const { return settings_; }
+    const std::vector<ProfileRow>& Rows() const { return rows_; }
+
 private:
     void BuildControls();
+    void DrawSection();
+    void BuildMenu();
+    void WireMenu();
+    vcl::TMenuItem* MenuItem(const char* name) const;
+    ListSettings CheckedSettings() const;
+    void CheckSettings(const ListSettings& settings);
+    ListSettings settings_;
+    std::vector<ProfileRow> rows_;
     void BindFields();
     void WireEvents();
     // The texts the program last wrote into the aperture and plate-radius fields, to tell

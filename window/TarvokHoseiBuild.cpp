@@ -28,6 +28,10 @@ vcl::TControl* CreateControl(vcl::TForm& form, const ControlDesign& design) {
     case ControlKind::Memo: {
         auto* memo = form.Create<vcl::TMemo>();
         memo->Lines.Add(design.Text);
+        if (design.Options & ReadOnlyList) {
+            memo->ReadOnly = true;
+            memo->ScrollBars = vcl::TScrollStyle::VerticalWhenNeeded;
+        }
         return memo;
     }
     case ControlKind::Button: {
@@ -59,8 +63,10 @@ TForm1::TForm1(vcl::TComponent* owner) : vcl::TForm(owner) {
     Color = Form1Design.Color;
     Font = ToFont(Form1Design.Font);
     BuildControls();
+    BuildMenu();
     BindFields();
     WireEvents();
+    WireMenu();
 }
 
 void TForm1::BuildControls() {
@@ -115,7 +121,6 @@ void TForm1::WireEvents() {
         field->OnKeyPress = [this](vcl::TObject* sender, char& key) {
             DesignFieldKeyPress(sender, key);
         };
-    ShortCuts.push_back({"Ctrl+P", [this](vcl::TObject* sender) { Button2Click(sender); }});
 }
 
 } // namespace TarvokHosei

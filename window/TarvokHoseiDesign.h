@@ -22,6 +22,14 @@ inline constexpr FontDesign ListFont{"Tahoma", -16, false};
 
 inline constexpr int NoTabStop = -1;
 
+// What a control does beyond its kind's defaults.
+enum ControlOption : unsigned {
+    NoOptions = 0,
+    // A list for reading: selectable and copyable, not editable, with a vertical scroll bar
+    // while its lines do not fit.
+    ReadOnlyList = 1u << 0,
+};
+
 struct ControlDesign {
     const char* Name;
     ControlKind Kind;
@@ -29,6 +37,7 @@ struct ControlDesign {
     const char* Text;             // caption, or the text a field holds before start-up fills it
     const FontDesign* Font;       // nullptr: the control has no text of its own
     int TabOrder;
+    unsigned Options = NoOptions;
 };
 
 struct FormDesign {
@@ -40,7 +49,8 @@ struct FormDesign {
 
 inline constexpr FormDesign Form1Design{"Form1", 666, 442, vcl::clSkyBlue, WindowFont};
 
-// In creation order: later controls lie above earlier ones where they overlap.
+// In creation order: later controls lie above earlier ones where they overlap. The tab order
+// runs down the fields as they stand, then 計算, the list, 印刷 and 終了.
 // One control per line, as a table.
 // clang-format off
 inline constexpr std::array<ControlDesign, 19> Form1Controls{{
@@ -57,12 +67,12 @@ inline constexpr std::array<ControlDesign, 19> Form1Controls{{
     {"EditKokei", ControlKind::Edit, 132, 69, 61, 21, "EditKokei", &WindowFont, 0},
     {"EditKMH", ControlKind::Edit, 132, 96, 61, 21, "EditKMH", &WindowFont, 1},
     {"EditHKei", ControlKind::Edit, 132, 123, 61, 21, "EditHKei", &WindowFont, 2},
-    {"MemoHosei", ControlKind::Memo, 305, 40, 160, 388, "MemoHosei", &ListFont, 3},
-    {"Button1", ControlKind::Button, 160, 347, 123, 81, "終了", &WindowFont, 4},
-    {"Button2", ControlKind::Button, 32, 343, 75, 85, "印刷", &WindowFont, 5},
-    {"Button3", ControlKind::Button, 181, 280, 75, 49, "計算", &WindowFont, 6},
-    {"EditHP", ControlKind::Edit, 132, 150, 61, 21, "EditHP", &WindowFont, 7},
-    {"EditN", ControlKind::Edit, 128, 221, 65, 21, "EditN", &WindowFont, 8},
+    {"MemoHosei", ControlKind::Memo, 305, 40, 160, 388, "MemoHosei", &ListFont, 6, ReadOnlyList},
+    {"Button1", ControlKind::Button, 160, 347, 123, 81, "終了", &WindowFont, 8},
+    {"Button2", ControlKind::Button, 32, 343, 75, 85, "印刷", &WindowFont, 7},
+    {"Button3", ControlKind::Button, 181, 280, 75, 49, "計算", &WindowFont, 5},
+    {"EditHP", ControlKind::Edit, 132, 150, 61, 21, "EditHP", &WindowFont, 3},
+    {"EditN", ControlKind::Edit, 128, 221, 65, 21, "EditN", &WindowFont, 4},
 }};
 // clang-format on
 

@@ -37,10 +37,18 @@ wait_for_window() {
   fail "no window appeared"
 }
 
+# How far the client area lies below the window's top: the menu bar's height. The client area
+# has the design's height (442), so it is the rest of the window.
+client_top() {
+  local height
+  height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
+  echo $((height - 442))
+}
+
 # Clicks the middle of a control given by its design bounds (left top width height).
 click_control() {
   local window=$1 left=$2 top=$3 width=$4 height=$5
-  xdotool mousemove --window "$window" $((left + width / 2)) $((top + height / 2)) click 1
+  xdotool mousemove --window "$window" $((left + width / 2)) $(($(client_top "$window") + top + height / 2)) click 1
 }
 
 expect_exit() {

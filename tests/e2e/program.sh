@@ -13,7 +13,7 @@ window=$(wait_for_window)
 
 step "the picture on screen is the outline"
 import -window "$window" "$out/window.png"
-convert "$out/window.png" -crop 105x388+512+40 +repage -colorspace gray -threshold 50% "$out/picture.png"
+convert "$out/window.png" -crop 105x388+512+$((40 + $(client_top "$window"))) +repage -colorspace gray -threshold 50% "$out/picture.png"
 convert "$fixtures/startup_outline.pbm" -colorspace gray "$out/fixture.png"
 differing=$(compare -metric AE "$out/picture.png" "$out/fixture.png" null: 2>&1 || true)
 [ "$differing" = "0" ] || fail "picture differs from the fixture in $differing pixels (see $out)"

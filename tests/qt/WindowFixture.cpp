@@ -23,7 +23,8 @@ QWidget* WindowFixture::Window() const {
 }
 
 bool WindowFixture::ShowAndActivate() {
-    Window()->show();
+    form_->Peer()->Show(); // as Application.Run shows the main form
+
     Window()->activateWindow();
     return QTest::qWaitForWindowExposed(Window()) && QTest::qWaitForWindowActive(Window());
 }

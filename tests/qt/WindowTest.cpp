@@ -95,10 +95,11 @@ void WindowTest::controlsFollowTheDesign() {
 void WindowTest::windowHasTheDesignedClientAreaColourAndCaption() {
     WindowFixture fixture;
     QWidget* window = fixture.Window();
-    QCOMPARE(window->size(), QSize(666, 442));
+    QWidget* client = vcl::qt::ClientOf(fixture.Form());
+    QCOMPARE(client->size(), QSize(666, 442));
     QCOMPARE(window->windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(window->palette().color(QPalette::Window), QColor(166, 202, 240));
-    const QImage shot = window->grab().toImage();
+    QCOMPARE(client->palette().color(QPalette::Window), QColor(166, 202, 240));
+    const QImage shot = client->grab().toImage();
     // A spot with no control on it: the form's own background.
     QCOMPARE(QColor(shot.pixel(10, 300)), QColor(166, 202, 240));
 }
@@ -135,12 +136,23 @@ void WindowTest::fieldsCarryTheirCaptionsForScreenReaders() {
 void WindowTest::tabWalksTheDesignedOrderFromTheFirstField() {
     WindowFixture fixture;
     QVERIFY(fixture.ShowAndActivate());
-    QCOMPARE(QApplication::focusWidget(), fixture.Find("EditKokei"));
-    const char* order[] = {"EditKMH", "EditHKei", "MemoHosei", "Button1",  "Button2",
-                           "Button3", "EditHP",   "EditN",     "EditKokei"};
+    // The first field is entered with its text selected, so typing replaces it.
+    auto* first = fixture.Find<QLineEdit>("EditKokei");
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(first->selectedText(), first->text());
+    // Down the fields as they stand, then 計算, the list, 印刷 and 終了; Shift+Tab goes back.
+    const char* order[] = {"EditKMH",   "EditHKei", "EditHP",  "EditN",    "Button3",
+                           "MemoHosei", "Button2",  "Button1", "EditKokei"};
     for (const char* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(expected));
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            QCOMPARE(field->selectedText(), field->text());
+    }
+    for (int i = static_cast<int>(std::size(order)) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 QString::fromLatin1(order[static_cast<std::size_t>(i)]));
     }
 }
 
@@ -173,7 +185,8 @@ void WindowTest::closeBoxEndsTheEventLoop() {
 void WindowTest::pictureShowsTheOutlineAtItsPlace() {
     WindowFixture fixture;
     QVERIFY(fixture.ShowAndActivate());
-    const QImage shot = fixture.Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot =
+        vcl::qt::ClientOf(fixture.Form())->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = shot.copy(512, 40, 105, 388);
     const QImage expected = OutlineFixture();
     int differences = 0;

@@ -297,9 +297,11 @@ protected:
             form().Button2->Click();
             return;
         }
-        for (const auto& shortcut : form().ShortCuts)
-            if (shortcut.Keys == "Ctrl+P")
-                shortcut.Handler(&form());
+        // Ctrl+P is the shortcut of ファイル > 印刷.
+        vcl::TMenuItem* item = form().Menu->Find("MenuPrint");
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->ShortCut, "Ctrl+P");
+        item->Click();
     }
     TForm1& form() { return fixture_.form; }
 

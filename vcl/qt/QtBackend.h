@@ -23,6 +23,10 @@ inline String FromQString(const QString& text) {
 // The widget that shows a form or a control; nullptr before the form's window exists.
 QWidget* WidgetOf(const TForm& form);
 QWidget* WidgetOf(const TControl& control);
+// The client area of a form's window: the controls' parent, below the menu bar if there is one.
+QWidget* ClientOf(const TForm& form);
+// The form whose closing ends the event loop (set by the widget system's Run).
+void SetRunningMainForm(const TForm* form);
 
 // Registers the fonts the designs name and their substitutes. Needs a QGuiApplication.
 void InstallFonts();

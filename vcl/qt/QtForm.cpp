@@ -1,37 +1,115 @@
-// The top-level window behind a form: client size, colour, font, tab chain and close box.
+// The top-level window behind a form: menu bar, client area, colour, font, tab chain, close box.
 #include "vcl/qt/QtForm.h"
 
 #include "vcl/qt/QtPeers.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace vcl::qt {
+namespace {
 
-FormWindow::FormWindow(TForm& form) : form_(form) {
+const TForm* runningMainForm = nullptr;
+
+QPalette WithWindowColour(QPalette palette, TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    palette.setColor(QPalette::Window, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+    return palette;
+}
+
+class MenuItemPeer final : public TMenuItemPeer {
+public:
+    explicit MenuItemPeer(QAction* action) : action_(action) {}
+    void CaptionChanged(const String& caption) override { action_->setText(ToQString(caption)); }
+    void CheckedChanged(bool checked) override { action_->setChecked(checked); }
+
+private:
+    QAction* action_;
+};
+
+} // namespace
+
+void SetRunningMainForm(const TForm* form) {
+    runningMainForm = form;
+}
+
+FormWindow::FormWindow(TForm& form, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), form_(form),
+      client_(new QWidget(this)) {
     setObjectName(ToQString(form.Name));
     setWindowTitle(ToQString(form.Caption));
-    // The design gives the client area; the window system adds the frame and picks the place.
-    resize(form.ClientWidth, form.ClientHeight);
-    QPalette palette = this->palette();
-    const TColor rgb = ColorToRGB(form.Color);
-    palette.setColor(QPalette::Window, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
-    setPalette(palette);
+    setPalette(WithWindowColour(palette(), form.Color));
     setAutoFillBackground(true);
     setFont(ToQFont(form.Font));
+    // The design gives the client area; the window system adds the frame and picks the place.
+    // A fixed-size client in a layout also keeps the window from shrinking below it, and a
+    // maximised window keeps the design at its top left.
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(form.ClientWidth, form.ClientHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void FormWindow::BuildMenuBar() {
+    if (!form_.Menu || menuBar_)
+        return;
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("MenuBar"));
+    for (TMenuItem* top : form_.Menu->Items()) {
+        QMenu* menu = menuBar_->addMenu(ToQString(top->Caption));
+        menu->setObjectName(ToQString(top->Name));
+        AddItems(menu, *top);
+    }
+    layout()->setMenuBar(menuBar_);
+}
+
+void FormWindow::AddItems(QMenu* menu, TMenuItem& parent) {
+    for (TMenuItem* item : parent.Items()) {
+        if (item->IsSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(ToQString(item->Caption));
+        action->setObjectName(ToQString(item->Name));
+        action->setCheckable(item->RadioItem || item->Checked);
+        action->setChecked(item->Checked);
+        if (!item->ShortCut.empty()) {
+            action->setShortcut(QKeySequence(ToQString(item->ShortCut)));
+            // The window's own shortcut, also while the focus is in one of its fields.
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+        QObject::connect(action, &QAction::triggered, this, [item, action] {
+            item->Click();
+            // Qt toggles a checkable action itself; the item decides what is checked.
+            action->setChecked(item->Checked);
+        });
+        item->AttachPeer(std::make_unique<MenuItemPeer>(action));
+    }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     form_.WindowClosed();
+    // Closing the main form ends the program, whatever other windows are open.
+    if (&form_ == runningMainForm)
+        QCoreApplication::exit(0);
 }
 
-QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(new FormWindow(form)) {}
+QtFormPeer::QtFormPeer(TForm& form, QWidget* parent)
+    : form_(form), window_(new FormWindow(form, parent)) {}
 
 QtFormPeer::~QtFormPeer() {
     delete window_.data();
@@ -43,6 +121,7 @@ void QtFormPeer::CaptionChanged(const String& caption) {
 }
 
 void QtFormPeer::ControlsReady() {
+    window_->BuildMenuBar();
     std::vector<TControl*> chain;
     for (TControl* control : form_.Controls()) {
         QWidget* widget = WidgetOf(*control);
@@ -75,8 +154,19 @@ void QtFormPeer::ControlsReady() {
 }
 
 void QtFormPeer::Show() {
-    if (window_)
-        window_->show();
+    if (!window_)
+        return;
+    window_->adjustSize();
+    // The first field is entered as by the keyboard: its whole text selected, so that typing
+    // replaces it.
+    if (!window_->isVisible())
+        if (auto* edit = qobject_cast<QLineEdit*>(window_->focusWidget()))
+            edit->selectAll();
+    window_->show();
+    if (window_->parentWidget()) {
+        window_->raise();
+        window_->activateWindow();
+    }
 }
 
 void QtFormPeer::Close() {
@@ -92,6 +182,11 @@ void ReturnActivation(QWidget* owner) {
 QWidget* WidgetOf(const TForm& form) {
     auto* peer = dynamic_cast<QtFormPeer*>(form.Peer());
     return peer ? peer->Window() : nullptr;
+}
+
+QWidget* ClientOf(const TForm& form) {
+    auto* peer = dynamic_cast<QtFormPeer*>(form.Peer());
+    return peer && peer->Window() ? peer->Window()->Client() : nullptr;
 }
 
 } // namespace vcl::qt

@@ -1,4 +1,5 @@
-// The top-level window behind a form. Internal to the Qt backend.
+// The top-level window behind a form: an optional menu bar above a client area of the design's
+// size. Internal to the Qt backend.
 #pragma once
 
 #include "vcl/Platform.h"
@@ -7,24 +8,34 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMenu;
+class QMenuBar;
+
 namespace vcl::qt {
 
 class FormWindow final : public QWidget {
 public:
-    explicit FormWindow(TForm& form);
+    FormWindow(TForm& form, QWidget* parent);
+    // The widget the controls live on, at client coordinates.
+    QWidget* Client() const { return client_; }
+    // Builds the menu bar from the form's menu, when it has one.
+    void BuildMenuBar();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void AddItems(QMenu* menu, TMenuItem& parent);
     TForm& form_;
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
 };
 
 class QtFormPeer final : public TFormPeer {
 public:
-    explicit QtFormPeer(TForm& form);
+    QtFormPeer(TForm& form, QWidget* parent);
     ~QtFormPeer() override;
-    QWidget* Window() const { return window_; }
+    FormWindow* Window() const { return window_; }
 
     void CaptionChanged(const String& caption) override;
     void ControlsReady() override;

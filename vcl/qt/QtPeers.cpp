@@ -106,7 +106,7 @@ private:
 class MemoPeer final : public QtControlPeer {
 public:
     MemoPeer(TMemo& memo, QPlainTextEdit* widget) : QtControlPeer(widget), memo_(widget) {
-        // A multi-line box wraps long lines and shows no scroll bars; Tab moves the focus on.
+        // A multi-line box wraps long lines; Tab moves the focus on.
         widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,6 +115,20 @@ public:
             if (!pushing_)
                 memo.UserEdited(FromQString(memo_->toPlainText()));
         });
+    }
+    void MemoStyleChanged(bool readOnly, TScrollStyle scrollBars) override {
+        memo_->setReadOnly(readOnly);
+        if (readOnly) {
+            // Still a stop of the tab chain, selectable by mouse and keyboard (Ctrl+A, Ctrl+C);
+            // read-only also refuses drops.
+            memo_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+            memo_->setFocusPolicy(Qt::StrongFocus);
+            memo_->setAcceptDrops(false);
+        }
+        memo_->setVerticalScrollBarPolicy(scrollBars == TScrollStyle::VerticalWhenNeeded
+                                              ? Qt::ScrollBarAsNeeded
+                                              : Qt::ScrollBarAlwaysOff);
     }
     void TextChanged(const String& text) override {
         pushing_ = true;
@@ -125,6 +139,24 @@ public:
 private:
     QPlainTextEdit* memo_;
     bool pushing_ = false;
+};
+
+// Enter and keypad Enter press a focused button, as Space does: a window with no default button
+// would otherwise pass them on to nothing.
+class ButtonWidget final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
 };
 
 class ButtonPeer final : public QtControlPeer {
@@ -178,7 +210,7 @@ std::unique_ptr<TControlPeer> CreateQtControlPeer(TControl& control, QWidget* pa
     } else if (auto* memo = dynamic_cast<TMemo*>(&control)) {
         peer = std::make_unique<MemoPeer>(*memo, new QPlainTextEdit(parent));
     } else if (auto* button = dynamic_cast<TButton*>(&control)) {
-        peer = std::make_unique<ButtonPeer>(*button, new QPushButton(parent));
+        peer = std::make_unique<ButtonPeer>(*button, new ButtonWidget(parent));
     } else if (auto* image = dynamic_cast<TImage*>(&control)) {
         peer = std::make_unique<ImagePeer>(new PictureWidget(*image, parent));
     } else {

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +56,26 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     if (previousHandler)
         previousHandler(type, context, text);
 }
+
+} // namespace
+
+// The window is Japanese in every locale, so Qt's own texts (the print dialog and its warnings,
+// message box buttons, the fields' context menus) are too. Debian's qt6-translations-l10n
+// carries them; without it Qt's built-in English stays, silently.
+void InstallJapaneseTranslations() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+namespace {
 
 bool DisplayConfigured() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||

@@ -10,4 +10,7 @@ namespace vcl::qt {
 // when Qt itself cannot open the configured display, prints one line and ends the process.
 void StartQt(const TApplicationInfo& info);
 
+// Loads Qt's own Japanese texts, once, when the system has them.
+void InstallJapaneseTranslations();
+
 } // namespace vcl::qt

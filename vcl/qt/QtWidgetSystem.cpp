@@ -60,17 +60,22 @@ class QtWidgetSystem final : public TWidgetSystem {
 public:
     void Initialize(const TApplicationInfo& info) override {
         StartQt(info);
+        InstallJapaneseTranslations();
         SetWindowIcon();
         InstallFonts();
         FormatSettings.DecimalSeparator = SystemDecimalSeparator();
     }
 
     std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override {
-        return std::make_unique<QtFormPeer>(form);
+        // A form owned by another form is a window of its own that stays above its owner.
+        QWidget* parent = nullptr;
+        if (auto* ownerForm = dynamic_cast<TForm*>(form.Owner()))
+            parent = WidgetOf(*ownerForm);
+        return std::make_unique<QtFormPeer>(form, parent);
     }
 
     std::unique_ptr<TControlPeer> CreateControlPeer(TControl& control, TFormPeer& form) override {
-        return CreateQtControlPeer(control, static_cast<QtFormPeer&>(form).Window());
+        return CreateQtControlPeer(control, static_cast<QtFormPeer&>(form).Window()->Client());
     }
 
     void Run(TForm& mainForm) override {
@@ -78,8 +83,10 @@ public:
             peer->Show();
         if (qEnvironmentVariableIsSet("TARVOK_QUIT_AFTER_FIRST_PAINT"))
             QuitAfterFirstPaint(WidgetOf(mainForm));
-        // Closing the last window ends the loop, as closing the main form ends the program.
+        // Closing the main form ends the loop, whatever other windows are open.
+        SetRunningMainForm(&mainForm);
         QApplication::exec();
+        SetRunningMainForm(nullptr);
     }
 
     void ShowMessage(TForm* owner, const String& caption, const String& text,

@@ -1,0 +1,99 @@
+#include "vcl/Menus.h"
+
+#include "vcl/Platform.h"
+
+namespace vcl {
+namespace {
+
+template <class Owner>
+std::vector<TMenuItem*> ItemsOf(const Owner& owner) {
+    std::vector<TMenuItem*> items;
+    for (int i = 0; i < owner.ComponentCount(); ++i)
+        if (auto* item = dynamic_cast<TMenuItem*>(owner.Components(i)))
+            items.push_back(item);
+    return items;
+}
+
+TMenuItem* FindIn(const std::vector<TMenuItem*>& items, const String& name) {
+    for (TMenuItem* item : items) {
+        if (item->Name == name)
+            return item;
+        if (TMenuItem* found = FindIn(item->Items(), name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {
+    Caption.OnAssign([this](const String& caption) {
+        if (peer_)
+            peer_->CaptionChanged(caption);
+    });
+    Checked.OnAssign([this](const bool& checked) {
+        if (peer_)
+            peer_->CheckedChanged(checked);
+    });
+}
+
+TMenuItem::~TMenuItem() = default;
+
+TMenuItem* TMenuItem::Add(const String& name, const String& caption) {
+    auto* item = Create<TMenuItem>();
+    item->Name = name;
+    item->Caption = caption;
+    return item;
+}
+
+std::vector<TMenuItem*> TMenuItem::Items() const {
+    return ItemsOf(*this);
+}
+
+void TMenuItem::Click() {
+    if (RadioItem) {
+        if (TMenuItem* parent = Parent())
+            for (TMenuItem* sibling : parent->Items())
+                if (sibling != this && sibling->RadioItem && sibling->GroupIndex == GroupIndex)
+                    sibling->Checked = false;
+        Checked = true;
+    }
+    if (OnClick)
+        OnClick(this);
+}
+
+void TMenuItem::AttachPeer(std::unique_ptr<TMenuItemPeer> peer) {
+    peer_ = std::move(peer);
+}
+
+TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner) {}
+
+TMenuItem* TMainMenu::Add(const String& name, const String& caption) {
+    auto* item = Create<TMenuItem>();
+    item->Name = name;
+    item->Caption = caption;
+    return item;
+}
+
+std::vector<TMenuItem*> TMainMenu::Items() const {
+    return ItemsOf(*this);
+}
+
+TMenuItem* TMainMenu::Find(const String& name) const {
+    return FindIn(Items(), name);
+}
+
+String StripHotkey(const String& caption) {
+    String plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            plain += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+            plain += '&';
+            ++i;
+        }
+    }
+    return plain;
+}
+
+} // namespace vcl

@@ -1,0 +1,48 @@
+// The rows of the profile list: which zone radii are listed, their depths by the method in use,
+// and each row's line of text. It neither shows nor draws them.
+#pragma once
+
+#include "window/DesignInput.h"
+
+#include "vcl/SysUtils.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace TarvokHosei {
+
+// How the depths are worked out: the classical fourth-order formula, or the exact, ray-traced
+// figure.
+enum class ProfileMethod { Classical, Exact };
+
+enum class DepthUnit { Millimetre, Micrometre };
+
+// What the list shows: the method, the step between zones in millimetres (10, 5, 2 or 1) and
+// the unit of the depths.
+struct ListSettings {
+    ProfileMethod Method = ProfileMethod::Classical;
+    int StepMm = 10;
+    DepthUnit Unit = DepthUnit::Millimetre;
+    friend bool operator==(const ListSettings&, const ListSettings&) = default;
+};
+
+struct ProfileRow {
+    double Radius; // cm
+    double Depth;  // cm, negative where glass is removed
+};
+
+// Rows r = i * step for i = 0 .. Round(H / step).
+std::int64_t LastRowIndex(double H, int stepMm);
+double RowRadius(std::int64_t i, int stepMm);
+
+// The rows of a design by the settings' method and step. An exact profile that cannot be traced
+// throws optics::ETraceError.
+std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& settings);
+
+// "r : depth unit": "9 : -0.03646 mm" or "0.5 : -0.209 µm" in the locale's numbers.
+vcl::String RowText(const ProfileRow& row, DepthUnit unit);
+
+// The unit's name as printed above the list.
+const char* UnitName(DepthUnit unit);
+
+} // namespace TarvokHosei

@@ -1,0 +1,102 @@
+// The menu bar of the corrector-plate window: built from its table, and what its items do.
+#include "window/TarvokHosei.h"
+#include "window/TarvokHoseiMenuDesign.h"
+
+#include "vcl/Dialogs.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace TarvokHosei {
+
+void TForm1::BuildMenu() {
+    Menu = Create<vcl::TMainMenu>();
+    Menu->Name = "MainMenu1";
+    for (const MenuItemDesign& design : Form1Menu) {
+        vcl::TMenuItem* item = nullptr;
+        if (std::string_view(design.Parent).empty()) {
+            item = Menu->Add(design.Name, design.Caption);
+        } else {
+            vcl::TMenuItem* parent = Menu->Find(design.Parent);
+            if (!parent)
+                throw std::logic_error(std::string("the menu has no item ") + design.Parent);
+            item = parent->Add(design.Name, design.Caption);
+        }
+        item->ShortCut = design.ShortCut;
+        item->GroupIndex = design.GroupIndex;
+        item->RadioItem = design.GroupIndex != NoGroup;
+        item->Checked = design.Checked;
+    }
+}
+
+vcl::TMenuItem* TForm1::MenuItem(const char* name) const {
+    vcl::TMenuItem* item = Menu ? Menu->Find(name) : nullptr;
+    if (!item)
+        throw std::logic_error(std::string("the menu has no item ") + name);
+    return item;
+}
+
+void TForm1::WireMenu() {
+    auto on = [this](const char* name, void (TForm1::*handler)(vcl::TObject*)) {
+        MenuItem(name)->OnClick = [this, handler](vcl::TObject* sender) {
+            (this->*handler)(sender);
+        };
+    };
+    on("MenuPrint", &TForm1::Button2Click);
+    on("MenuExit", &TForm1::Button1Click);
+    for (const char* name : {"MenuClassical", "MenuExact", "MenuStep10", "MenuStep5", "MenuStep2",
+                             "MenuStep1", "MenuUnitMm", "MenuUnitUm"})
+        on(name, &TForm1::ListSettingsClick);
+    on("MenuAnalysis", &TForm1::AnalysisClick);
+    on("MenuAbout", &TForm1::AboutClick);
+}
+
+// The settings as the menu's check marks say.
+ListSettings TForm1::CheckedSettings() const {
+    ListSettings settings;
+    settings.Method =
+        MenuItem("MenuExact")->Checked ? ProfileMethod::Exact : ProfileMethod::Classical;
+    settings.StepMm = MenuItem("MenuStep1")->Checked   ? 1
+                      : MenuItem("MenuStep2")->Checked ? 2
+                      : MenuItem("MenuStep5")->Checked ? 5
+                                                       : 10;
+    settings.Unit = MenuItem("MenuUnitUm")->Checked ? DepthUnit::Micrometre : DepthUnit::Millimetre;
+    return settings;
+}
+
+void TForm1::CheckSettings(const ListSettings& settings) {
+    const char* method = settings.Method == ProfileMethod::Exact ? "MenuExact" : "MenuClassical";
+    const char* step = settings.StepMm == 1   ? "MenuStep1"
+                       : settings.StepMm == 2 ? "MenuStep2"
+                       : settings.StepMm == 5 ? "MenuStep5"
+                                              : "MenuStep10";
+    const char* unit = settings.Unit == DepthUnit::Micrometre ? "MenuUnitUm" : "MenuUnitMm";
+    for (const char* name : {method, step, unit}) {
+        vcl::TMenuItem* item = MenuItem(name);
+        for (vcl::TMenuItem* sibling : item->Parent()->Items())
+            if (sibling->GroupIndex == item->GroupIndex)
+                sibling->Checked = sibling == item;
+    }
+}
+
+// A method, step or unit was chosen: the list and the picture follow at once, for the design
+// last accepted.
+void TForm1::ListSettingsClick(vcl::TObject* /*Sender*/) {
+    settings_ = CheckedSettings();
+    Calc(this);
+}
+
+void TForm1::AboutClick(vcl::TObject* /*Sender*/) {
+    const vcl::String version =
+        vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version;
+    vcl::ShowMessageBox(this, "バージョン情報",
+                        vcl::Application.Title + version +
+                            "\nシュミット補正板の形（研磨する深さ）を計算します。",
+                        vcl::TMessageKind::Information);
+}
+
+} // namespace TarvokHosei
+
+namespace TarvokHosei {
+void TForm1::AnalysisClick(vcl::TObject* /*Sender*/) {}
+} // namespace TarvokHosei
