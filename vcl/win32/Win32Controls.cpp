@@ -105,21 +105,64 @@ private:
     bool pushing_ = false;
 };
 
+// The list: a multi-line edit control. Its vertical scroll bar exists from the start, so that the
+// control keeps it up to date, and is shown only while the lines do not fit.
 class MemoPeer final : public Win32ControlPeer {
 public:
     MemoPeer(TMemo& memo, const Win32FormPeer& form)
         : Win32ControlPeer(memo,
-                           CreateChild(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, form),
-                           form.Dpi()) {
+                           CreateChild(L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, form),
+                           form.Dpi()),
+          memo_(memo) {
         SetWindowLongPtrW(Window(), GWL_EXSTYLE, WS_EX_CLIENTEDGE);
         SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
         SetWindowSubclass(Window(), EditKeys, 1, 0);
     }
     void TextChanged(const String& text) override {
+        pushing_ = true;
         SetWindowTextW(Window(), ToControlLines(Widen(text)).c_str());
+        pushing_ = false;
+        UpdateScrollBar();
+    }
+    void MemoStyleChanged(bool readOnly, TScrollStyle scrollBars) override {
+        // A read-only edit control still takes the focus, selects and copies (EM_SETREADONLY).
+        SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
+        scrollBars_ = scrollBars;
+        UpdateScrollBar();
     }
     void SelectAll() override { SendMessageW(Window(), EM_SETSEL, 0, -1); }
+    void Notified(WORD code) override {
+        if (code == EN_CHANGE && !pushing_) {
+            std::wstring text = WindowText(Window());
+            std::erase(text, L'\r');
+            memo_.UserEdited(Narrow(text));
+        }
+    }
+    void DpiChanged(UINT dpi) override {
+        Win32ControlPeer::DpiChanged(dpi);
+        UpdateScrollBar();
+    }
+
+private:
+    void UpdateScrollBar() {
+        const auto lines = SendMessageW(Window(), EM_GETLINECOUNT, 0, 0);
+        const HDC dc = GetDC(Window());
+        const HGDIOBJ previous = SelectObject(dc, Font());
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, previous);
+        ReleaseDC(Window(), dc);
+        RECT client;
+        GetClientRect(Window(), &client);
+        const LONG lineHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
+        const bool needed = scrollBars_ == TScrollStyle::VerticalWhenNeeded &&
+                            lines * lineHeight > client.bottom - client.top;
+        ShowScrollBar(Window(), SB_VERT, needed);
+    }
+    TMemo& memo_;
+    TScrollStyle scrollBars_ = TScrollStyle::None;
+    bool pushing_ = false;
 };
 
 class ButtonPeer final : public Win32ControlPeer {

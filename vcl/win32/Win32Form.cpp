@@ -1,10 +1,10 @@
 // The top-level window behind a form.
 #include "vcl/win32/Win32Form.h"
 
+#include "vcl/win32/Win32Menu.h"
 #include "vcl/win32/Win32Peers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace vcl::win32 {
@@ -31,32 +31,17 @@ COLORREF ToColorRef(TColor color) {
     return RGB(vcl::GetRValue(rgb), vcl::GetGValue(rgb), vcl::GetBValue(rgb));
 }
 
-// The outer window size for a client area of the design's size at `dpi`.
-SIZE WindowSizeFor(const TForm& form, UINT dpi) {
+// The outer window size for a client area of the design's size at `dpi`, below the menu bar
+// when there is one.
+SIZE WindowSizeFor(const TForm& form, UINT dpi, bool menu) {
     RECT rect{0, 0, Scale(form.ClientWidth, dpi), Scale(form.ClientHeight, dpi)};
-    AdjustWindowRectExForDpi(&rect, FormStyle, FALSE, 0, dpi);
+    AdjustWindowRectExForDpi(&rect, FormStyle, menu, 0, dpi);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// "Ctrl+P" and the like as an accelerator entry; false for keys it does not know.
-bool ParseShortCut(const String& keys, WORD command, ACCEL& accel) {
-    accel = {FVIRTKEY, 0, command};
-    String rest = keys;
-    const std::pair<const char*, BYTE> modifiers[] = {
-        {"Ctrl+", FCONTROL}, {"Shift+", FSHIFT}, {"Alt+", FALT}};
-    for (bool found = true; found;) {
-        found = false;
-        for (const auto& [prefix, flag] : modifiers)
-            if (rest.starts_with(prefix)) {
-                accel.fVirt = static_cast<BYTE>(accel.fVirt | flag);
-                rest.erase(0, std::char_traits<char>::length(prefix));
-                found = true;
-            }
-    }
-    if (rest.size() != 1 || !std::isalnum(static_cast<unsigned char>(rest[0])))
-        return false;
-    accel.key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(rest[0])));
-    return true;
+HWND OwnerWindow(const TForm& form) {
+    auto* owner = dynamic_cast<const TForm*>(form.Owner());
+    return owner ? WindowOf(*owner) : nullptr;
 }
 
 } // namespace
@@ -77,17 +62,22 @@ void Win32FormPeer::RegisterClass() {
 Win32FormPeer::Win32FormPeer(TForm& form)
     : form_(form), background_(CreateSolidBrush(ToColorRef(form.Color))) {
     dpi_ = GetDpiForSystem();
-    const SIZE size = WindowSizeFor(form, dpi_);
+    const SIZE size = WindowSizeFor(form, dpi_, false);
+    // A form owned by another form is a window owned by that form's: it stays above it.
     window_ = CreateWindowExW(0, FormClass, Widen(form.Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                              CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, Instance(), this);
+                              CW_USEDEFAULT, size.cx, size.cy, OwnerWindow(form), nullptr,
+                              Instance(), this);
     if (!window_)
         throw EWidgetSystemError("Tarvok: the window could not be created.");
     // The monitor it landed on may have another DPI than the primary one.
-    if (const UINT dpi = GetDpiForWindow(window_); dpi != dpi_) {
-        dpi_ = dpi;
-        const SIZE scaled = WindowSizeFor(form, dpi_);
-        SetWindowPos(window_, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOMOVE | SWP_NOZORDER);
-    }
+    dpi_ = GetDpiForWindow(window_);
+    FitToClientArea();
+}
+
+void Win32FormPeer::FitToClientArea() {
+    const SIZE size = WindowSizeFor(form_, dpi_, menuBar_ != nullptr);
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Win32FormPeer::~Win32FormPeer() {
@@ -124,6 +114,11 @@ std::vector<Win32ControlPeer*> Win32FormPeer::ControlPeers() const {
 }
 
 void Win32FormPeer::ControlsReady() {
+    if (form_.Menu) {
+        menuBar_ = std::make_unique<Win32MenuBar>(*form_.Menu);
+        SetMenu(window_, menuBar_->Handle());
+        FitToClientArea();
+    }
     ApplyTabChain();
     BuildAccelerators();
     // The focus starts in the first control of the tab order, its text selected, as the dialog
@@ -175,6 +170,8 @@ void Win32FormPeer::ApplyTabChain() {
 
 void Win32FormPeer::BuildAccelerators() {
     std::vector<ACCEL> table;
+    if (menuBar_)
+        table = menuBar_->Accelerators();
     for (std::size_t i = 0; i < form_.ShortCuts.size(); ++i) {
         ACCEL accel{};
         if (ParseShortCut(form_.ShortCuts[i].Keys, static_cast<WORD>(ShortCutBase + i), accel))
@@ -185,12 +182,17 @@ void Win32FormPeer::BuildAccelerators() {
 }
 
 void Win32FormPeer::Show() {
+    if (!window_)
+        return;
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
+    if (&form_ != Application.MainForm())
+        SetForegroundWindow(window_);
 }
 
 void Win32FormPeer::Close() {
-    PostMessageW(window_, WM_CLOSE, 0, 0);
+    if (window_)
+        PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void Win32FormPeer::LayOutControls() {
@@ -217,6 +219,12 @@ void Win32FormPeer::PressedReturn() {
 void Win32FormPeer::Command(WPARAM wParam, LPARAM lParam) {
     const WORD id = LOWORD(wParam);
     const WORD code = HIWORD(wParam);
+    // Menu items, chosen from the menu (code 0) or by their accelerator (code 1).
+    if (code <= 1 && menuBar_ && lParam == 0)
+        if (TMenuItem* item = menuBar_->ItemFor(id)) {
+            item->Click();
+            return;
+        }
     const std::size_t shortCut = static_cast<std::size_t>(id) - ShortCutBase;
     if (code == 1 && id >= ShortCutBase && shortCut < form_.ShortCuts.size()) {
         if (const auto& handler = form_.ShortCuts[shortCut].Handler)
@@ -274,9 +282,19 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_GETMINMAXINFO: {
+        // The window cannot be made smaller than the menu bar and the design's client area.
+        const SIZE least = WindowSizeFor(form_, dpi_, menuBar_ != nullptr);
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};
+        return 0;
+    }
     case WM_CLOSE:
         form_.WindowClosed();
-        DestroyWindow(window_);
+        // Closing the main form ends the program; closing another form hides it.
+        if (&form_ == Application.MainForm())
+            DestroyWindow(window_);
+        else
+            ShowWindow(window_, SW_HIDE);
         return 0;
     case WM_DESTROY:
         window_ = nullptr;

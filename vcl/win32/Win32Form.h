@@ -4,11 +4,13 @@
 
 #include "vcl/win32/Win32Backend.h"
 
+#include <memory>
 #include <vector>
 
 namespace vcl::win32 {
 
 class Win32ControlPeer;
+class Win32MenuBar;
 
 class Win32FormPeer final : public TFormPeer {
 public:
@@ -40,6 +42,7 @@ private:
     void PressedReturn();
     void DpiChanged(UINT dpi, const RECT& suggested);
     void LayOutControls();
+    void FitToClientArea();
     void ApplyTabChain();
     void BuildAccelerators();
     std::vector<Win32ControlPeer*> ControlPeers() const;
@@ -48,6 +51,7 @@ private:
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     HBRUSH background_ = nullptr;
+    std::unique_ptr<Win32MenuBar> menuBar_;
     HACCEL accelerators_ = nullptr;
     HWND savedFocus_ = nullptr;
 };

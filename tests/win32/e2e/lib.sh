@@ -20,7 +20,7 @@ start_program() {
 }
 
 # The client area's corner inside the X window: the frame is as wide at both sides and at the
-# bottom, and the title bar takes the rest at the top.
+# bottom, and the title bar and the menu bar take the rest at the top.
 client_origin() {
   local window=$1 width height
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -36,11 +36,11 @@ click_control() {
     $((caption + top + height / 2)) click 1
 }
 
-# The close box at the title bar's right end.
+# The close box at the title bar's right end; the title bar lies above the menu bar.
 click_close_box() {
   local window=$1
   client_origin "$window"
-  xdotool mousemove --window "$window" $((border + client_width - 10)) $((caption / 2)) click 1
+  xdotool mousemove --window "$window" $((border + client_width - 11)) $((border + 9)) click 1
 }
 
 # Copies a control's text and drops the carriage returns a multi-line edit control keeps.

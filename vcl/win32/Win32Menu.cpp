@@ -1,0 +1,131 @@
+// The menu bar of a form as a Win32 menu.
+#include "vcl/win32/Win32Menu.h"
+
+#include <cctype>
+#include <string>
+
+namespace vcl::win32 {
+namespace {
+
+// Menu command identifiers: the item's index above this base, below the shortcuts' range.
+constexpr WORD FirstCommand = 0x4000;
+
+// A menu item shows its shortcut after a tab, right-aligned (MENUITEMINFO, "\t").
+std::wstring ItemText(const TMenuItem& item) {
+    String text = item.Caption;
+    if (!item.ShortCut.empty())
+        text += "\t" + item.ShortCut;
+    return Widen(text);
+}
+
+class MenuItemPeer final : public TMenuItemPeer {
+public:
+    MenuItemPeer(HMENU menu, WORD command, TMenuItem& item)
+        : menu_(menu), command_(command), item_(item) {}
+    void CaptionChanged(const String&) override {
+        const std::wstring text = ItemText(item_);
+        ModifyMenuW(menu_, command_, MF_BYCOMMAND | MF_STRING, UINT_PTR{command_}, text.c_str());
+        SetRadioMark();
+        CheckedChanged(item_.Checked);
+    }
+    void CheckedChanged(bool checked) override {
+        CheckMenuItem(menu_, command_,
+                      static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED)));
+    }
+    // Radio items show a bullet instead of a tick (MFT_RADIOCHECK).
+    void SetRadioMark() {
+        if (!item_.RadioItem)
+            return;
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE;
+        GetMenuItemInfoW(menu_, command_, FALSE, &info);
+        info.fType |= MFT_RADIOCHECK;
+        SetMenuItemInfoW(menu_, command_, FALSE, &info);
+    }
+
+private:
+    HMENU menu_;
+    WORD command_;
+    TMenuItem& item_;
+};
+
+} // namespace
+
+bool ParseShortCut(const String& keys, WORD command, ACCEL& accel) {
+    accel = {FVIRTKEY, 0, command};
+    String rest = keys;
+    const std::pair<const char*, BYTE> modifiers[] = {
+        {"Ctrl+", FCONTROL}, {"Shift+", FSHIFT}, {"Alt+", FALT}};
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, flag] : modifiers)
+            if (rest.starts_with(prefix)) {
+                accel.fVirt = static_cast<BYTE>(accel.fVirt | flag);
+                rest.erase(0, std::char_traits<char>::length(prefix));
+                found = true;
+            }
+    }
+    if (rest.size() != 1 || !std::isalnum(static_cast<unsigned char>(rest[0])))
+        return false;
+    accel.key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(rest[0])));
+    return true;
+}
+
+Win32MenuBar::Win32MenuBar(TMainMenu& menu) : bar_(CreateMenu()) {
+    for (TMenuItem* top : menu.Items()) {
+        const HMENU popup = CreatePopupMenu();
+        AddItems(popup, *top);
+        AppendMenuW(bar_, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
+                    Widen(top->Caption).c_str());
+    }
+}
+
+Win32MenuBar::~Win32MenuBar() {
+    // A menu that a window still shows is destroyed with the window.
+    if (IsMenu(bar_))
+        DestroyMenu(bar_);
+}
+
+void Win32MenuBar::AddItems(HMENU menu, TMenuItem& parent) {
+    for (TMenuItem* item : parent.Items()) {
+        if (item->IsSeparator()) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        if (!item->Items().empty()) {
+            const HMENU popup = CreatePopupMenu();
+            AddItems(popup, *item);
+            AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
+                        Widen(item->Caption).c_str());
+            continue;
+        }
+        const auto command = static_cast<WORD>(FirstCommand + items_.size());
+        items_.push_back(item);
+        AppendMenuW(menu, MF_STRING, command, ItemText(*item).c_str());
+        auto peer = std::make_unique<MenuItemPeer>(menu, command, *item);
+        peer->SetRadioMark();
+        peer->CheckedChanged(item->Checked);
+        item->AttachPeer(std::move(peer));
+    }
+}
+
+TMenuItem* Win32MenuBar::ItemFor(WORD command) const {
+    if (command < FirstCommand)
+        return nullptr;
+    const std::size_t index = static_cast<std::size_t>(command) - FirstCommand;
+    return index < items_.size() ? items_[index] : nullptr;
+}
+
+std::vector<ACCEL> Win32MenuBar::Accelerators() const {
+    std::vector<ACCEL> table;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        ACCEL accel{};
+        if (!items_[i]->ShortCut.empty() &&
+            ParseShortCut(items_[i]->ShortCut, static_cast<WORD>(FirstCommand + i), accel))
+            table.push_back(accel);
+    }
+    return table;
+}
+
+} // namespace vcl::win32
