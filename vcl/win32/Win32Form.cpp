@@ -121,8 +121,7 @@ void Win32FormPeer::ControlsReady() {
     }
     ApplyTabChain();
     BuildAccelerators();
-    // The focus starts in the first control of the tab order, its text selected, as the dialog
-    // manager does for an edit control that gets the focus by Tab.
+    // The focus starts in the first control of the tab order.
     std::vector<TControl*> chain;
     for (TControl* control : form_.Controls())
         if (control->TabOrder && control->Peer())
@@ -133,7 +132,6 @@ void Win32FormPeer::ControlsReady() {
         chain.begin(), chain.end(), [](auto* a, auto* b) { return *a->TabOrder < *b->TabOrder; });
     first->SetFocus();
     savedFocus_ = WindowOf(*first);
-    SendMessageW(savedFocus_, EM_SETSEL, 0, -1);
 }
 
 // The dialog manager walks WS_TABSTOP children in z-order, so the z-order is the tab order.
@@ -184,6 +182,12 @@ void Win32FormPeer::BuildAccelerators() {
 void Win32FormPeer::Show() {
     if (!window_)
         return;
+    // The first field is entered as by the keyboard: its whole text selected, so that typing
+    // replaces it (the start-up values are filled in after ControlsReady).
+    if (!IsWindowVisible(window_))
+        if (Win32ControlPeer* peer = Win32ControlPeer::OfWindow(GetFocus());
+            peer && dynamic_cast<TEdit*>(&peer->Control()))
+            peer->SelectAll();
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
     if (&form_ != Application.MainForm())

@@ -1,0 +1,197 @@
+// The corrector-plate window on the Win32 backend, in process under Wine: the design's client
+// area, colour, places and fonts at 96 and 144 dots per inch, the tab chain and the start-up
+// focus, caption labels before their fields for screen readers, Return in a field computing,
+// the menu's radio marks and shortcuts, the list's scroll bar only when needed. (The decimal
+// separator is read once per process; the end-to-end run checks it with a "," setting.)
+#include "vcl/win32/Win32Backend.h"
+#include "window/TarvokHosei.h"
+#include "window/TarvokHoseiDesign.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TarvokHosei::ControlDesign;
+using TarvokHosei::ControlKind;
+using TarvokHosei::Form1Controls;
+using vcl::win32::WindowOf;
+
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+class Win32Window : public testing::Test {
+protected:
+    void SetUp() override {
+        static bool initialized = false;
+        if (!initialized) {
+            vcl::WidgetSystem().Initialize({"Tarvok", "test", ""});
+            initialized = true;
+        }
+        form = std::make_unique<TarvokHosei::TForm1>(nullptr);
+        form->CreateWindow();
+        form->Peer()->Show();
+        Pump();
+    }
+    HWND Form() const { return WindowOf(*form); }
+    HWND Control(const char* name) const { return WindowOf(*form->Find<vcl::TControl>(name)); }
+    // A control's rectangle in the form's client coordinates.
+    RECT PlaceOf(const char* name) const {
+        RECT rect;
+        GetWindowRect(Control(name), &rect);
+        MapWindowPoints(HWND_DESKTOP, Form(), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+    LOGFONTW FontOf(const char* name) const {
+        LOGFONTW font{};
+        const auto handle = reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0));
+        GetObjectW(handle, sizeof font, &font);
+        return font;
+    }
+    void ExpectDesignAt(UINT dpi) const {
+        for (const ControlDesign& design : Form1Controls) {
+            SCOPED_TRACE(design.Name);
+            const RECT place = PlaceOf(design.Name);
+            EXPECT_EQ(place.left, MulDiv(design.Left, static_cast<int>(dpi), 96));
+            EXPECT_EQ(place.top, MulDiv(design.Top, static_cast<int>(dpi), 96));
+            // Labels take the size of their text; every other control keeps the design's.
+            if (design.Kind != ControlKind::Label) {
+                EXPECT_EQ(place.right - place.left,
+                          MulDiv(design.Width, static_cast<int>(dpi), 96));
+                EXPECT_EQ(place.bottom - place.top,
+                          MulDiv(design.Height, static_cast<int>(dpi), 96));
+            }
+            if (design.Font) {
+                const LOGFONTW font = FontOf(design.Name);
+                EXPECT_EQ(vcl::win32::Narrow(font.lfFaceName), design.Font->Name);
+                EXPECT_EQ(font.lfHeight, MulDiv(design.Font->Height, static_cast<int>(dpi), 96));
+                EXPECT_EQ(font.lfWeight, design.Font->Bold ? FW_BOLD : FW_NORMAL);
+            }
+        }
+    }
+    std::unique_ptr<TarvokHosei::TForm1> form;
+};
+
+TEST_F(Win32Window, ClientAreaHasTheDesignsSizeAndColour) {
+    RECT client;
+    GetClientRect(Form(), &client);
+    EXPECT_EQ(client.right, 666);
+    EXPECT_EQ(client.bottom, 442);
+    const HDC dc = GetDC(Form());
+    EXPECT_EQ(GetPixel(dc, 4, 4), COLORREF{0xF0CAA6}); // clSkyBlue, where no control lies
+    ReleaseDC(Form(), dc);
+    ASSERT_NE(GetMenu(Form()), nullptr); // the menu bar lies above the client area
+}
+
+TEST_F(Win32Window, ControlsKeepTheirPlacesAndFonts) {
+    ExpectDesignAt(96);
+}
+
+TEST_F(Win32Window, ANewDpiScalesPlacesAndFonts) {
+    RECT suggested{0, 0, 1100, 760};
+    SendMessageW(Form(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    ExpectDesignAt(144);
+}
+
+TEST_F(Win32Window, TabChainFollowsTheTabOrderFromTheFocusedFirstField) {
+    std::vector<const ControlDesign*> chain;
+    for (const ControlDesign& design : Form1Controls)
+        if (design.TabOrder != TarvokHosei::NoTabStop)
+            chain.push_back(&design);
+    std::sort(chain.begin(), chain.end(),
+              [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+    ASSERT_EQ(GetFocus(), Control(chain.front()->Name));
+    DWORD start = 1, end = 0;
+    SendMessageW(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(GetFocus())));
+    HWND current = GetFocus();
+    for (std::size_t i = 1; i <= chain.size(); ++i) {
+        current = GetNextDlgTabItem(Form(), current, FALSE);
+        EXPECT_EQ(current, Control(chain[i % chain.size()]->Name)) << "stop " << i;
+    }
+}
+
+// Screen readers name an edit control after the static text just before it in z-order.
+TEST_F(Win32Window, EachFieldFollowsItsCaptionLabel) {
+    for (const auto& caption : TarvokHosei::Form1Captions) {
+        SCOPED_TRACE(caption.Field);
+        const HWND before = GetWindow(Control(caption.Field), GW_HWNDPREV);
+        EXPECT_EQ(before, Control(caption.Label));
+        EXPECT_EQ(vcl::win32::Narrow(TextOf(before)),
+                  form->Find<vcl::TLabel>(caption.Label)->Caption.Value());
+    }
+}
+
+TEST_F(Win32Window, ReturnInAFieldComputesAsTheButtonDoes) {
+    const HWND field = Control("EditHKei");
+    SetWindowTextW(field, L"10");
+    SetFocus(field);
+    MSG message{field, WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+    EXPECT_TRUE(IsDialogMessageW(Form(), &message));
+    Pump();
+    ASSERT_EQ(form->MemoHosei->Lines.Count(), 11);
+    EXPECT_EQ(SendMessageW(Control("MemoHosei"), EM_GETLINECOUNT, 0, 0), 11);
+}
+
+// The identifier of the menu item whose text starts with `text`, searched through every menu.
+UINT MenuCommand(HMENU menu, const std::wstring& text) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU sub = GetSubMenu(menu, i))
+            if (UINT found = MenuCommand(sub, text))
+                return found;
+        wchar_t label[128] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), label, 128, MF_BYPOSITION);
+        if (std::wstring(label).starts_with(text))
+            return GetMenuItemID(menu, i);
+    }
+    return 0;
+}
+
+bool Checked(HWND form, const std::wstring& text) {
+    return GetMenuState(GetMenu(form), MenuCommand(GetMenu(form), text), MF_BYCOMMAND) & MF_CHECKED;
+}
+
+bool ScrollBarShown(HWND window) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    GetScrollBarInfo(window, OBJID_VSCROLL, &info);
+    return !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+TEST_F(Win32Window, AStepFromTheMenuMovesItsMarkAndScrollsTheLongerList) {
+    const HWND list = Control("MemoHosei");
+    EXPECT_TRUE(Checked(Form(), L"刻み 1 cm"));
+    EXPECT_FALSE(ScrollBarShown(list)) << "14 lines fit";
+    const UINT step = MenuCommand(GetMenu(Form()), L"1 mm");
+    ASSERT_NE(step, 0u);
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(step, 0), 0);
+    EXPECT_TRUE(Checked(Form(), L"1 mm"));
+    EXPECT_FALSE(Checked(Form(), L"刻み 1 cm"));
+    EXPECT_TRUE(ScrollBarShown(list)) << form->MemoHosei->Lines.Count() << " lines";
+}
+
+TEST_F(Win32Window, ShortcutsAreAccelerators) {
+    const UINT print = MenuCommand(GetMenu(Form()), L"印刷");
+    wchar_t label[128] = {};
+    GetMenuStringW(GetMenu(Form()), print, label, 128, MF_BYCOMMAND);
+    EXPECT_EQ(std::wstring(label), L"印刷(&P)...\tCtrl+P");
+}
+
+} // namespace
