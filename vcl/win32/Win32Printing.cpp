@@ -97,6 +97,32 @@ struct DialogResult {
     }
 };
 
+// A function of a system library that the program loads only when it first prints.
+template <class Function>
+Function LoadFunction(const wchar_t* library, const char* name) {
+    const HMODULE module = LoadLibraryW(library);
+    const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
+    // Through void (*)(), the one function pointer type GCC lets any other convert to quietly.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+}
+
+// The common dialog library and COM are loaded when the print dialog is first asked for, not at
+// start-up: linked in, they and the libraries they pull in would cost every start time and
+// memory (Dynamic-Link Library Best Practices: "delay-load").
+HRESULT ShowPrintDialog(PRINTDLGEXW& dialog) {
+    using CoInitializeExFunction = HRESULT(WINAPI*)(void*, DWORD);
+    using PrintDlgExFunction = HRESULT(WINAPI*)(PRINTDLGEXW*);
+    static const auto coInitializeEx =
+        LoadFunction<CoInitializeExFunction>(L"ole32.dll", "CoInitializeEx");
+    static const auto printDlgEx = LoadFunction<PrintDlgExFunction>(L"comdlg32.dll", "PrintDlgExW");
+    if (!printDlgEx)
+        return E_NOTIMPL;
+    // PrintDlgEx: "the calling thread must be in a single-threaded apartment" (CoInitializeEx).
+    if (coInitializeEx)
+        coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    return printDlgEx(&dialog);
+}
+
 } // namespace
 
 PageGeometry PrinterGeometry(HDC printer) {
@@ -129,7 +155,7 @@ bool PrintWithDialog(HWND owner, const TPrintJob& job) {
                    PD_USEDEVMODECOPIESANDCOLLATE;
     dialog.nCopies = 1;
     dialog.nStartPage = START_PAGE_GENERAL;
-    if (FAILED(PrintDlgExW(&dialog)))
+    if (FAILED(ShowPrintDialog(dialog)))
         throw EPrintError("印刷の画面を開けませんでした。");
     if (dialog.dwResultAction != PD_RESULT_PRINT)
         return false;

@@ -4,7 +4,6 @@
 #include "vcl/win32/Win32Peers.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace vcl::win32 {
 namespace {
@@ -40,8 +39,6 @@ bool PreTranslate(MSG& message) {
 class Win32WidgetSystem final : public TWidgetSystem {
 public:
     void Initialize(const TApplicationInfo&) override {
-        // Print dialogs and screen-reader annotations want a single-threaded apartment.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
         Win32FormPeer::RegisterClass();

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Start-up benchmark under Wine: Tarvok.exe against a bare Win32 window holding the same
+# controls (bench/BareWin32Window.cpp), taking turns, with a wineserver already running.
+# Each process quits once its picture has first been painted (TARVOK_QUIT_AFTER_FIRST_PAINT);
+# the script reports the wall time from exec to exit and the peak resident memory of the Wine
+# process (GNU time %M), as medians with quartiles, and the ratios Tarvok / bare.
+#
+#   bench/startup-wine.sh [--rounds N] [--warmup N] [--no-build]
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+rounds=20 warmup=3 build=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --rounds) rounds=$2; shift 2 ;;
+    --warmup) warmup=$2; shift 2 ;;
+    --no-build) build=0; shift ;;
+    *) echo "startup-wine.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+
+if [ "$build" = 1 ]; then
+  bash scripts/deps-windows.sh >&2
+  cmake --preset windows -DTARVOK_BUILD_BENCH=ON >&2
+  cmake --build --preset windows --target Tarvok tarvok_bare_win32_window >&2
+fi
+tarvok=build/windows/app/Tarvok.exe
+bare=build/windows/bench/tarvok_bare_win32_window.exe
+
+source scripts/xvfb.sh
+source scripts/wine-env.sh
+work=$(mktemp -d)
+cleanup() { wine_server_stop; stop_xvfb; rm -rf "$work"; }
+trap cleanup EXIT
+start_xvfb
+export DISPLAY=$XVFB_DISPLAY TARVOK_QUIT_AFTER_FIRST_PAINT=1
+wine_prefix "$PWD/build/windows/wine-prefix"
+wine_server_start
+
+to_ms() { local digits=${1/[.,]/}; echo $((10#$digits)); }
+
+measure() {
+  local name=$1 program=$2 keep=$3 TIMEFORMAT='%3R' real peak
+  { time timeout 60 /usr/bin/time -f '%M' -o "$work/peak" wine "$program" >/dev/null 2>&1; } \
+    2>"$work/time"
+  real=$(tail -n 1 "$work/time")
+  peak=$(tail -n 1 "$work/peak")
+  [ "$keep" = 1 ] && echo "$name $(to_ms "$real") $peak" >>"$work/samples"
+  return 0
+}
+
+: >"$work/samples"
+for ((i = 0; i < warmup; i++)); do measure tarvok "$tarvok" 0; measure bare "$bare" 0; done
+for ((i = 0; i < rounds; i++)); do
+  # Alternate which goes first, so that neither always follows the other.
+  if ((i % 2)); then
+    measure bare "$bare" 1; measure tarvok "$tarvok" 1
+  else
+    measure tarvok "$tarvok" 1; measure bare "$bare" 1
+  fi
+done
+
+export LC_ALL=C
+stat() { # name column -> "median low high"
+  awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/samples" | sort -n |
+    awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+      print m, v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
+}
+read -r tw tl th <<<"$(stat tarvok 2)"
+read -r bw bl bh <<<"$(stat bare 2)"
+read -r tm tml tmh <<<"$(stat tarvok 3)"
+read -r bm bml bmh <<<"$(stat bare 3)"
+echo "Start-up to first paint under Wine, $rounds runs each (median; quartiles in brackets)"
+printf '%-18s %8s ms [%s-%s]   peak %6.1f MiB [%.1f-%.1f]\n' Tarvok.exe "$tw" "$tl" "$th" \
+  "$(echo "$tm / 1024" | bc -l)" "$(echo "$tml / 1024" | bc -l)" "$(echo "$tmh / 1024" | bc -l)"
+printf '%-18s %8s ms [%s-%s]   peak %6.1f MiB [%.1f-%.1f]\n' "bare Win32 window" "$bw" "$bl" \
+  "$bh" "$(echo "$bm / 1024" | bc -l)" "$(echo "$bml / 1024" | bc -l)" "$(echo "$bmh / 1024" | bc -l)"
+printf 'Tarvok / bare      time %.2fx   memory %.2fx\n' "$(echo "$tw / $bw" | bc -l)" \
+  "$(echo "$tm / $bm" | bc -l)"
