@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end under Wine: a new plate radius and Return recompute the list (計算 by Enter); letters
 # in the field bring up the message box owned by the window, and once it is dismissed the focus
-# is back in that field with the refused text selected and the list left as it was.
+# is back in that field with the refused text selected and the list left as it was; Ctrl+P
+# brings up the system's print dialog, and closing it leaves everything as it was.
 set -euo pipefail
 program=$1 prefix=$2 out=$3
 mkdir -p "$out"
@@ -48,6 +49,19 @@ selected=$(read_clipboard)
 step "the list is left as it was"
 again=$(copy_text "$window" "${list[@]}")
 [ "$again" = "$shown" ] || fail "the list changed after refused input: $again"
+
+step "Ctrl+P asks the system for a printer; closing its box prints nothing and changes nothing"
+focus_window "$window"
+xdotool key ctrl+p
+# This Wine prefix has no printer: the print dialog says so in its own box, titled "Print".
+print_box=$(wait_for_window_named '^Print$')
+focus_window "$print_box"
+xdotool key Return
+wait_for_window_gone '^Print$'
+sleep 0.3
+xdotool search --onlyvisible --name '^印刷$' >/dev/null 2>&1 && fail "an error box came up"
+again=$(copy_text "$window" "${list[@]}")
+[ "$again" = "$shown" ] || fail "the list changed after the print dialog: $again"
 
 step "終了 ends the program with code 0"
 click_control "$window" "${exit_button[@]}"
