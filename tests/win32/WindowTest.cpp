@@ -128,14 +128,19 @@ TEST_F(Win32Window, TabChainFollowsTheTabOrderFromTheFocusedFirstField) {
     }
 }
 
-// Screen readers name an edit control after the static text just before it in z-order.
-TEST_F(Win32Window, EachFieldFollowsItsCaptionLabel) {
-    for (const auto& caption : TarvokHosei::Form1Captions) {
-        SCOPED_TRACE(caption.Field);
-        const HWND before = GetWindow(Control(caption.Field), GW_HWNDPREV);
-        EXPECT_EQ(before, Control(caption.Label));
+// Screen readers name a control with no text of its own after the static text just before it in
+// z-order: each field its caption, the list and the picture their headings.
+TEST_F(Win32Window, EachControlFollowsTheLabelThatNamesIt) {
+    std::vector<std::pair<const char*, const char*>> named{{"Label9", "MemoHosei"},
+                                                           {"Label6", "ImageHosei"}};
+    for (const auto& caption : TarvokHosei::Form1Captions)
+        named.emplace_back(caption.Label, caption.Field);
+    for (const auto& [label, control] : named) {
+        SCOPED_TRACE(control);
+        const HWND before = GetWindow(Control(control), GW_HWNDPREV);
+        EXPECT_EQ(before, Control(label));
         EXPECT_EQ(vcl::win32::Narrow(TextOf(before)),
-                  form->Find<vcl::TLabel>(caption.Label)->Caption.Value());
+                  form->Find<vcl::TLabel>(label)->Caption.Value());
     }
 }
 

@@ -134,23 +134,45 @@ void Win32FormPeer::ControlsReady() {
     savedFocus_ = WindowOf(*first);
 }
 
+namespace {
+
+// The label that names `control` for screen readers: the one whose caption is its accessible
+// name, or else the one that captions it.
+TLabel* NamingLabel(const TForm& form, const TControl& control) {
+    TLabel* captioning = nullptr;
+    for (TControl* other : form.Controls()) {
+        auto* label = dynamic_cast<TLabel*>(other);
+        if (!label || label == &control)
+            continue;
+        if (!control.AccessibleName.empty() && label->Caption.Value() == control.AccessibleName)
+            return label;
+        if (label->FocusControl == &control)
+            captioning = label;
+    }
+    return captioning;
+}
+
+} // namespace
+
 // The dialog manager walks WS_TABSTOP children in z-order, so the z-order is the tab order.
-// Each field's caption label goes just above the field: screen readers (Microsoft Active
-// Accessibility) name an edit control after the static text right before it in z-order.
+// A control's naming label goes just above it: screen readers (Microsoft Active Accessibility)
+// name a control with no text of its own after the static text right before it in z-order.
 void Win32FormPeer::ApplyTabChain() {
     std::vector<TControl*> order = form_.Controls();
     std::stable_sort(order.begin(), order.end(), [](TControl* a, TControl* b) {
         return a->TabOrder.value_or(-1) < b->TabOrder.value_or(-1);
     });
+    std::vector<TControl*> naming;
+    for (TControl* control : order)
+        if (TLabel* label = dynamic_cast<TLabel*>(control) ? nullptr : NamingLabel(form_, *control))
+            naming.push_back(label);
     std::vector<TControl*> zorder;
     for (TControl* control : order) {
-        auto* label = dynamic_cast<TLabel*>(control);
-        if (label && label->FocusControl)
-            continue; // placed with its field
-        for (TControl* other : order)
-            if (auto* caption = dynamic_cast<TLabel*>(other);
-                caption && caption->FocusControl == control)
-                zorder.push_back(caption);
+        if (std::find(naming.begin(), naming.end(), control) != naming.end())
+            continue; // placed with the control it names
+        if (!dynamic_cast<TLabel*>(control))
+            if (TLabel* label = NamingLabel(form_, *control))
+                zorder.push_back(label);
         zorder.push_back(control);
     }
     HWND previous = HWND_TOP;
