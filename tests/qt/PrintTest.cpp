@@ -184,6 +184,11 @@ void PrintTest::everyLineOfTheLargestDesignIsPrinted() {
     plateRadius->setFocus();
     plateRadius->selectAll();
     QTest::keyClicks(plateRadius, QStringLiteral("1000"));
+    // An f/0.5 mirror: the fastest camera the window accepts for this plate.
+    auto* mirrorRadius = fixture.Find<QLineEdit>("EditKMH");
+    mirrorRadius->setFocus();
+    mirrorRadius->selectAll();
+    QTest::keyClicks(mirrorRadius, QStringLiteral("2000"));
     QTest::mouseClick(fixture.Find("Button3"), Qt::LeftButton);
     const QStringList lines = ListLines(fixture);
     QCOMPARE(lines.size(), 1001);
@@ -198,8 +203,8 @@ void PrintTest::everyLineOfTheLargestDesignIsPrinted() {
         if (CountPhrase(text, line) != 1)
             missing << line;
     QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 10).join(QStringLiteral(" | "))));
-    // (1000^4 - 1.1 * 1000^2 * 1000^2) / (4 * 0.52 * 100^3) cm = -48076.923077 cm.
-    QCOMPARE(CountPhrase(text, QStringLiteral("1000 : -480769.23077 mm")), 1);
+    // (1000^4 - 1.1 * 1000^2 * 1000^2) / (4 * 0.52 * 2000^3) cm = -6.0096153846 cm.
+    QCOMPARE(CountPhrase(text, QStringLiteral("1000 : -60.09615 mm")), 1);
 }
 
 QTEST_MAIN(PrintTest)

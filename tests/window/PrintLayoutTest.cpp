@@ -106,17 +106,18 @@ std::optional<Placed> FindInJob(const vcl::TPrintJob& job, const std::string& te
 struct PageRow {
     const char* name;
     const char* separator;
-    const char* plateRadius; // typed, or nullptr for the start-up design
-    const char* parameter;   // typed, or nullptr
+    const char* plateRadius;  // typed, or nullptr for the start-up design
+    const char* parameter;    // typed, or nullptr
+    const char* mirrorRadius; // typed, or nullptr; at least twice the plate radius (f/0.5)
 };
 
 // clang-format off
 const PageRow kPageRows[] = {
-    {"StartUp", ".", nullptr, nullptr},
-    {"StartUpCommaLocale", ",", nullptr, nullptr},
-    {"LargestPlate", ".", "1000", nullptr}, // 1001 lines
-    {"LargePlateAddsGlass", ".", "100", "0"},
-    {"TinyPlate", ".", "0.3", nullptr},     // one line
+    {"StartUp", ".", nullptr, nullptr, nullptr},
+    {"StartUpCommaLocale", ",", nullptr, nullptr, nullptr},
+    {"LargestPlate", ".", "1000", nullptr, "2000"}, // 1001 lines
+    {"LargePlateAddsGlass", ".", "100", "0", "200"},
+    {"TinyPlate", ".", "0.3", nullptr, nullptr},     // one line
 };
 // clang-format on
 
@@ -128,6 +129,8 @@ protected:
             form().EditHKei->UserEdited(GetParam().plateRadius);
         if (GetParam().parameter)
             form().EditHP->UserEdited(GetParam().parameter);
+        if (GetParam().mirrorRadius)
+            form().EditKMH->UserEdited(GetParam().mirrorRadius);
         form().Button3->Click();
         ASSERT_TRUE(vcl::headless::Messages().empty());
         job_ = form().PrintPage(kDay);
