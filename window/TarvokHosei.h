@@ -57,6 +57,8 @@ public:
     // picture and the printed page all come from these rows, never from the list's text.
     const ListSettings& Settings() const { return settings_; }
     const std::vector<ProfileRow>& Rows() const { return rows_; }
+    // The design last accepted, as the unit's values hold it.
+    static Design ShownDesign();
 
 private:
     void BuildControls();

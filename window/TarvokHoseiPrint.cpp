@@ -68,7 +68,7 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
     for (const ProfileRow& row : rows_)
         content.Lines.push_back(RowText(row, settings_.Unit));
     content.SectionHeading = Label6->Caption;
-    content.Profile = SampledProfile({k, n, H, R}, settings_.Method);
+    content.Profile = SampledProfile(ShownDesign(), settings_.Method);
     content.Footer = "印刷日 " + DateText(day) + "    " + vcl::Application.Title +
                      (vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version);
     return LayOutPrintPage(content);

@@ -178,8 +178,9 @@ TEST_P(PageTest, ListsEveryLineInReadingOrderInTheLeftPart) {
         const Box box = BoxOf(*line->text);
         // The first page's list keeps left of the section; later pages have the whole width.
         EXPECT_LT(box.right, line->page == 0 ? 130 : vcl::A4WidthMm - 19) << line->text->Text;
-        if (line->page == 0)
+        if (line->page == 0) {
             EXPECT_GE(box.top, BoxOf(*heading).bottom) << line->text->Text;
+        }
         // Never smaller than 8 pt, where the list goes on to another page instead.
         EXPECT_LE(line->text->Font.Height, -8) << line->text->Text;
         // Down a column, then on to the top of the next one, then to the next page.
