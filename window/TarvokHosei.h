@@ -61,7 +61,6 @@ public:
     static Design ShownDesign();
 
 private:
-    void BuildControls();
     void DrawSection();
     void BuildMenu();
     void WireMenu();
