@@ -144,8 +144,8 @@ void CalculateQtTest::refusedValueIsReportedThenSelected_data() {
                                                                 << "12,6" << false << "「12,6」";
     QTest::newRow("aperture alone, letters") << "EditKokei"
                                              << "x" << false << "「x」";
-    QTest::newRow("mirror radius too small to compute") << "EditKMH"
-                                                        << "1e-200" << false << "値 1E-200 ";
+    QTest::newRow("mirror radius far faster than f/0.5") << "EditKMH"
+                                                         << "1e-200" << false << "値 1E-200 ";
     QTest::newRow("plate parameter empty") << "EditHP"
                                            << "" << false << "が空です";
     QTest::newRow("plate parameter above 2, 計算") << "EditHP"
