@@ -93,7 +93,7 @@ struct WindowState {
     String scaleHint;
     std::vector<String> lines;
     std::uint64_t pixelHash = 0;
-    std::array<std::uint64_t, 6> unitValues{};
+    std::array<std::uint64_t, 7> unitValues{};
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };
@@ -108,15 +108,16 @@ WindowState Capture(const TForm1& form) {
     }
     state.pixelHash = PixelHash(Picture(form));
     using namespace TarvokHosei;
-    state.unitValues = {Bits(k), Bits(n), Bits(H), Bits(R), Bits(f), Bits(YN)};
+    state.unitValues = {Bits(k), Bits(n), Bits(H), Bits(R), Bits(f), Bits(YN), Bits(Dm)};
     return state;
 }
 
 // ---- The input ----
 
-// Byte 0: bit 0 picks the decimal separator; the rest, modulo 6, how "計算" is asked for (0: the
-// button, 1-5: Enter in that field). Then up to five texts separated by '\n', the last taking
-// all that remains; a field with no text keeps the one it shows.
+// Byte 0: bit 0 set picks the comma; the rest, modulo 6, how "計算" is asked for (0: the
+// button, 1-5: Enter in that field), and divided by 6, when odd and the comma not picked, the
+// Arabic "٫" instead of the point. Then up to five texts separated by '\n', the last taking all
+// that remains; a field with no text keeps the one it shows.
 struct UserInput {
     String separator = ".";
     std::size_t enterInField = 0; // 0: click the button
@@ -129,7 +130,8 @@ UserInput ReadInput(std::string_view bytes) {
         return input;
     }
     const auto options = static_cast<unsigned char>(bytes.front());
-    input.separator = (options & 1U) != 0 ? "," : ".";
+    const bool arabic = (options >> 1U) / (kFieldCount + 1) % 2 != 0;
+    input.separator = (options & 1U) != 0 ? "," : arabic ? "\u066B" : ".";
     input.enterInField = (options >> 1U) % (kFieldCount + 1);
     bytes.remove_prefix(1);
     for (std::size_t i = 0; i < kFieldCount && !bytes.empty(); ++i) {
@@ -157,48 +159,43 @@ struct Limits {
 // The lengths are in cm; the plate radius stays at or below 1000 so the list stays bounded.
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr std::array<Limits, kFieldCount> kFieldLimits{{
-    {0, false, 2000, true}, // aperture: twice the largest plate radius
+    {0, false, 2000, true}, // aperture, the mirror's diameter: up to the widest plate's
     {0, false, kNoLimit, false},
     {0, false, 1000, true},
     {0, true, 2, true},
     {1, false, 3, true},
 }};
 
-// The window reads the aperture instead of the plate radius when only the aperture was edited.
-std::size_t RadiusField(const std::array<String, kFieldCount>& shown,
-                        const std::array<String, kFieldCount>& typed) {
-    const bool apertureEdited = typed[Aperture] != shown[Aperture];
-    const bool plateRadiusEdited = typed[PlateRadius] != shown[PlateRadius];
-    return apertureEdited && !plateRadiusEdited ? Aperture : PlateRadius;
+// The aperture follows the plate (Dm = 2H) while its field holds the program's own text.
+bool ApertureFollows(const std::array<String, kFieldCount>& shown,
+                     const std::array<String, kFieldCount>& typed) {
+    return typed[Aperture] == shown[Aperture];
 }
 
 struct Reading {
     std::array<std::optional<double>, kFieldCount> values;
-    std::optional<std::size_t> firstRefused; // in the window's order, skipping the unused radius
+    std::optional<std::size_t> firstRefused; // in the window's order
 };
 
 // The window shows values with FloatToStr and reads those texts at the next "計算".
+std::optional<double> Shown(double value) {
+    return vcl::ReadNumber(vcl::FloatToStr(value));
+}
+
 bool ShowsWithin(double value, const Limits& limits) {
-    const std::optional<double> shown = vcl::ReadNumber(vcl::FloatToStr(value));
+    const std::optional<double> shown = Shown(value);
     return shown && limits.Contain(*shown);
 }
 
 // A field passes when its text reads, the value lies within its limits, and so does the value
-// of the text the window will show for it; half the aperture is shown as the plate radius.
+// of the text the window will show for it.
 bool Passes(std::size_t field, const std::optional<double>& value) {
-    if (!value || !kFieldLimits[field].Contain(*value) ||
-        !ShowsWithin(*value, kFieldLimits[field])) {
-        return false;
-    }
-    return field != Aperture || ShowsWithin(*value / 2, kFieldLimits[PlateRadius]);
+    return value && kFieldLimits[field].Contain(*value) && ShowsWithin(*value, kFieldLimits[field]);
 }
 
-Reading ReadTyped(const std::array<String, kFieldCount>& typed, std::size_t radiusField) {
+Reading ReadTyped(const std::array<String, kFieldCount>& typed) {
     Reading reading;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        if ((i == Aperture || i == PlateRadius) && i != radiusField) {
-            continue;
-        }
         reading.values[i] = vcl::ReadNumber(typed[i]);
         if (!reading.firstRefused && !Passes(i, reading.values[i])) {
             reading.firstRefused = i;
@@ -207,19 +204,50 @@ Reading ReadTyped(const std::array<String, kFieldCount>& typed, std::size_t radi
     return reading;
 }
 
+// The design the fields give when every one passes: H, R, k, n and the mirror diameter.
+struct Expected {
+    double H, R, k, n, Dm;
+};
+
+Expected ExpectedDesign(const Reading& reading, bool follows) {
+    const double H = *reading.values[PlateRadius];
+    return {H, *reading.values[MirrorRadius], *reading.values[PlateParameter],
+            *reading.values[Index], follows ? 2 * H : *reading.values[Aperture]};
+}
+
+// Both as typed and as the fields will show it: the mirror covers the plate, and no camera is
+// faster than f/0.5 (R >= 2H).
+bool MirrorCoversPlate(const Expected& d) {
+    const double shownH = *Shown(d.H);
+    return d.Dm >= 2 * d.H && *Shown(d.Dm) >= 2 * shownH;
+}
+
+bool NoFasterThanHalf(const Expected& d) {
+    const double shownH = *Shown(d.H);
+    return d.R >= 2 * d.H && *Shown(d.R) >= 2 * shownH;
+}
+
+// The field a refusal must name: the first that does not pass, else the aperture when a typed
+// mirror is narrower than the plate, else the mirror radius (f/0.5 or the arithmetic).
+std::size_t ExpectedRefusal(const Reading& reading, bool follows) {
+    if (reading.firstRefused) {
+        return *reading.firstRefused;
+    }
+    const Expected design = ExpectedDesign(reading, follows);
+    return !follows && !MirrorCoversPlate(design) ? Aperture : MirrorRadius;
+}
+
 // ---- Checks ----
 
 constexpr const char* kNeutralZonePrefix = "中性帯位置  ";
 
 // A refusal is one warning naming the field to correct, and the window exactly as typed.
-void CheckRefusal(const TForm1& form, const WindowState& typed, const Reading& reading) {
+void CheckRefusal(const TForm1& form, const WindowState& typed, std::size_t expected) {
     const auto& messages = vcl::headless::Messages();
     Require(messages.size() == 1, "a refusal shows more than one message");
     Require(messages.front().Caption == "入力の確認", "refusal message has another caption");
     Require(messages.front().Kind == vcl::TMessageKind::Warning, "refusal is not a warning");
     Require(Capture(form) == typed, "a refused design changed the window");
-    // Every field reads and lies in its range: only the arithmetic can refuse, at the mirror.
-    const std::size_t expected = reading.firstRefused.value_or(MirrorRadius);
     const String quoted = "「" + String(FieldLabels(form)[expected]->Caption) + "」";
     Require(messages.front().Text.starts_with(quoted), "refusal names the wrong field");
 }
@@ -275,21 +303,23 @@ void CheckLine(const String& line, std::int64_t i, const String& separator) {
 }
 
 // The unit's values are the typed ones, within their limits, and the window shows them.
-void CheckShownDesign(const TForm1& form, const Reading& reading, std::size_t radiusField) {
+void CheckShownDesign(const TForm1& form, const Reading& reading, bool follows) {
     using namespace TarvokHosei;
     Require(!reading.firstRefused, "accepted a field that does not read or is out of range");
-    const double typedH =
-        radiusField == Aperture ? *reading.values[Aperture] / 2 : *reading.values[PlateRadius];
-    Require(Bits(H) == Bits(typedH), "H is not the typed plate radius");
-    Require(Bits(R) == Bits(*reading.values[MirrorRadius]), "R is not the typed value");
-    Require(Bits(k) == Bits(*reading.values[PlateParameter]), "k is not the typed value");
-    Require(Bits(n) == Bits(*reading.values[Index]), "n is not the typed value");
+    const Expected typed = ExpectedDesign(reading, follows);
+    Require(Bits(H) == Bits(typed.H), "H is not the typed plate radius");
+    Require(Bits(R) == Bits(typed.R), "R is not the typed value");
+    Require(Bits(k) == Bits(typed.k), "k is not the typed value");
+    Require(Bits(n) == Bits(typed.n), "n is not the typed value");
+    Require(Bits(Dm) == Bits(typed.Dm), "Dm is neither 2H nor the typed aperture");
     Require(H > 0 && H <= 1000 && n > 1 && n <= 3 && k >= 0 && k <= 2 && R > 0,
             "accepted a design outside the limits");
+    Require(NoFasterThanHalf(typed), "accepted a camera faster than f/0.5");
+    Require(follows || MirrorCoversPlate(typed), "accepted a mirror narrower than the plate");
     Require(Bits(f) == Bits(R / 2), "f is not R / 2");
     // The neutral zone at H sqrt(k / 2), shown to two decimals.
     Require(std::fabs(YN - H * std::sqrt(k / 2)) <= 0.005 + 1e-9, "neutral zone misplaced");
-    const std::array<String, kFieldCount> shown{vcl::FloatToStr(2 * H), vcl::FloatToStr(R),
+    const std::array<String, kFieldCount> shown{vcl::FloatToStr(Dm), vcl::FloatToStr(R),
                                                 vcl::FloatToStr(H), vcl::FloatToStr(k),
                                                 vcl::FloatToStr(n)};
     Require(FieldTexts(form) == shown, "fields do not show the design");
@@ -297,9 +327,9 @@ void CheckShownDesign(const TForm1& form, const Reading& reading, std::size_t ra
             "neutral zone label does not show YN");
 }
 
-void CheckAcceptance(const TForm1& form, const Reading& reading, std::size_t radiusField) {
+void CheckAcceptance(const TForm1& form, const Reading& reading, bool follows) {
     Require(vcl::headless::Messages().empty(), "an accepted design showed a message");
-    CheckShownDesign(form, reading, radiusField);
+    CheckShownDesign(form, reading, follows);
     const auto last = static_cast<std::int64_t>(std::nearbyint(TarvokHosei::H));
     const vcl::TStrings& lines = form.MemoHosei->Lines;
     Require(lines.Count() == last + 1, "list does not have Round(H) + 1 lines");
@@ -309,37 +339,17 @@ void CheckAcceptance(const TForm1& form, const Reading& reading, std::size_t rad
     Require(HasBlackPixel(Picture(form)), "nothing drawn");
 }
 
-// What the window wrote it must read back: "計算" again with no edits is accepted as it stands.
-void CheckRecalculation(TForm1& form) {
+// What the window wrote it must read back: "計算" again with no edits is accepted as it stands,
+// the aperture still following the plate or still kept.
+void CheckRecalculation(TForm1& form, bool follows) {
     const std::array<String, kFieldCount> shown = FieldTexts(form);
-    const Reading reading = ReadTyped(shown, PlateRadius);
+    const Reading reading = ReadTyped(shown);
     form.Button3->Click();
     Require(vcl::headless::Messages().empty(), "the window refused the design it shows");
-    CheckShownDesign(form, reading, PlateRadius);
+    CheckShownDesign(form, reading, follows);
 }
 
 // ---- The run ----
-
-TForm1& Window() {
-    static TForm1 form(nullptr);
-    static const bool created = [] {
-        form.CreateWindow();
-        return true;
-    }();
-    (void)created;
-    return form;
-}
-
-// Every input starts from the start-up design in its locale, whatever the one before left.
-void ShowStartUpDesign(TForm1& form) {
-    const std::array<double, kFieldCount> startUp{25.2, 100, 12.6, 1.1, 1.52};
-    const auto fields = Fields(form);
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        fields[i]->UserEdited(vcl::FloatToStr(startUp[i]));
-    }
-    form.Button3->Click();
-    Require(vcl::headless::Messages().empty(), "the start-up design was refused");
-}
 
 void AskForCalculation(TForm1& form, std::size_t enterInField) {
     if (enterInField == 0) {
@@ -354,9 +364,10 @@ void AskForCalculation(TForm1& form, std::size_t enterInField) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const UserInput input = ReadInput(std::string_view(reinterpret_cast<const char*>(data), size));
-    TForm1& form = Window();
     vcl::FormatSettings.DecimalSeparator = input.separator;
-    ShowStartUpDesign(form);
+    // A new window for every input: whether the aperture follows the plate depends on the past.
+    TForm1 form(nullptr);
+    form.CreateWindow();
     vcl::headless::Reset();
 
     const std::array<String, kFieldCount> shown = FieldTexts(form);
@@ -367,14 +378,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const WindowState typed = Capture(form);
-    const std::size_t radiusField = RadiusField(shown, typed.fields);
-    const Reading reading = ReadTyped(typed.fields, radiusField);
+    const bool follows = ApertureFollows(shown, typed.fields);
+    const Reading reading = ReadTyped(typed.fields);
     AskForCalculation(form, input.enterInField);
     if (vcl::headless::Messages().empty()) {
-        CheckAcceptance(form, reading, radiusField);
-        CheckRecalculation(form);
+        CheckAcceptance(form, reading, follows);
+        CheckRecalculation(form, follows);
     } else {
-        CheckRefusal(form, typed, reading);
+        CheckRefusal(form, typed, ExpectedRefusal(reading, follows));
     }
     vcl::headless::Reset();
     return 0;

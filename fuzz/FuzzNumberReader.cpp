@@ -33,6 +33,7 @@ vcl::TFormatSettings SettingsWith(const char* separator) {
 
 const vcl::TFormatSettings kPoint = SettingsWith(".");
 const vcl::TFormatSettings kComma = SettingsWith(",");
+const vcl::TFormatSettings kArabic = SettingsWith("\u066B"); // Arabic and Persian
 
 // Same acceptance and the very same bits: 0.0 and -0.0 differ here.
 bool SameReading(const std::optional<double>& a, const std::optional<double>& b) {
@@ -90,6 +91,29 @@ std::string FullWidth(std::string_view text) {
     return out;
 }
 
+constexpr std::string_view kBlanks = " \t\r\n";
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// "1.000" or "-12.600e3": one point, no comma, exactly three digits after it. A comma locale
+// refuses such a text, as a German reader sees a thousands group in it.
+bool PointWithThreeDigits(std::string_view ascii) {
+    const std::string_view text = Trimmed(ascii);
+    const auto point = text.find('.');
+    if (point == std::string_view::npos || text.find('.', point + 1) != std::string_view::npos ||
+        text.find(',') != std::string_view::npos) {
+        return false;
+    }
+    const auto end = text.find_first_not_of("0123456789", point + 1);
+    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3;
+}
+
 // An accepted number is an ordinary finite double: no infinity, NaN, subnormal or -0.
 void CheckValue(double value) {
     Require(std::isfinite(value), "accepted value is not finite");
@@ -105,17 +129,21 @@ void CheckRoundTrip(double value) {
     const std::string_view text(buffer.data(),
                                 static_cast<std::size_t>(written.ptr - buffer.data()));
     Require(SameReading(vcl::ReadNumber(text, kPoint), value), "shortest text reads differently");
-    Require(SameReading(vcl::ReadNumber(text, kComma), value), "shortest text differs, comma");
+    if (PointWithThreeDigits(text)) {
+        Require(!vcl::ReadNumber(text, kComma), "comma locale read a point with three digits");
+    } else {
+        Require(SameReading(vcl::ReadNumber(text, kComma), value), "shortest text differs, comma");
+    }
 }
 
-// An independent reading of plain ASCII with no comma: blanks trimmed, one "+" before a digit
-// or point dropped, then std::from_chars must take all the rest. Zero is +0; subnormals refused.
+// An independent reading of plain ASCII with no comma: blanks and line breaks trimmed, one "+"
+// before a digit or point dropped, then std::from_chars must take all the rest. Zero is +0;
+// subnormals refused.
 std::optional<double> ReferenceReading(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
+    text = Trimmed(text);
+    if (text.empty()) {
         return std::nullopt;
     }
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
     if (text.size() > 1 && text[0] == '+' &&
         (text[1] == '.' || (text[1] >= '0' && text[1] <= '9'))) {
         text.remove_prefix(1);
@@ -149,6 +177,13 @@ void CheckReadings(std::string_view text, const std::optional<double>& point,
     Require(SameReading(comma, vcl::ReadNumber(wide, kComma)), "full-width differs, comma");
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 // Checks the readings of a text against its byte-level ASCII form, and that form against
 // std::from_chars.
 void CheckAgainstAscii(const std::string& ascii, const std::optional<double>& point,
@@ -158,15 +193,27 @@ void CheckAgainstAscii(const std::string& ascii, const std::optional<double>& po
     Require(SameReading(comma, vcl::ReadNumber(ascii, kComma)), "ASCII form differs, comma");
     if (ascii.find(',') != std::string::npos) {
         Require(!point, "comma accepted in a point locale");
+    } else if (PointWithThreeDigits(ascii)) {
+        Require(!comma, "a comma locale read a point with three digits");
+        Require(SameReading(point, ReferenceReading(ascii)), "differs from the from_chars reading");
     } else {
         Require(SameReading(point, comma), "locale changed a text without a comma");
         Require(SameReading(point, ReferenceReading(ascii)), "differs from the from_chars reading");
     }
     // In a comma locale the comma is just another way to write the point.
-    std::string pointed = ascii;
-    std::replace(pointed.begin(), pointed.end(), ',', '.');
-    Require(SameReading(comma, vcl::ReadNumber(pointed, kPoint)),
-            "comma locale differs from point");
+    if (!PointWithThreeDigits(ascii)) {
+        std::string pointed = ascii;
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        Require(SameReading(comma, vcl::ReadNumber(pointed, kPoint)),
+                "comma locale differs from point");
+    }
+}
+
+// In Arabic and Persian "٫" is just another way to write the point; commas stay refused.
+void CheckMultiByteSeparator(std::string_view text) {
+    const auto arabic = vcl::ReadNumber(text, kArabic);
+    const std::string pointed = ReplaceAll(std::string(text), "\u066B", ".");
+    Require(SameReading(arabic, vcl::ReadNumber(pointed, kPoint)), "٫ differs from the point");
 }
 
 } // namespace
@@ -177,5 +224,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto comma = vcl::ReadNumber(text, kComma);
     CheckReadings(text, point, comma);
     CheckAgainstAscii(Narrow(text), point, comma);
+    CheckMultiByteSeparator(text);
     return 0;
 }

@@ -89,9 +89,9 @@ std::optional<char> AsciiEquivalent(char32_t code) {
     }
 }
 
-std::optional<std::string> ToAscii(std::string_view text) {
+// Every code point as its ASCII equivalent, with no locale separator: for the settings.
+std::optional<std::string> AsciiForm(std::string_view text) {
     std::string ascii;
-    ascii.reserve(text.size());
     while (!text.empty()) {
         const auto code = TakeCodePoint(text);
         const auto equivalent = code ? AsciiEquivalent(*code) : std::nullopt;
@@ -103,8 +103,67 @@ std::optional<std::string> ToAscii(std::string_view text) {
     return ascii;
 }
 
+// What the locale adds to the point as a decimal separator. In the ASCII form of a text the
+// locale's separator becomes ',' and any other comma refuses the text.
+struct LocaleSeparator {
+    bool comma = false;    // "," and "，" are the separator
+    std::string_view text; // matched as typed before anything else is read; empty: none
+};
+
+// A separator holding a character that also belongs to numbers would make "1-5" or "1e5" mean
+// two things; such a setting adds nothing. So does one that is not valid UTF-8.
+bool UsableSeparator(std::string_view separator) {
+    constexpr std::string_view meaningful = "0123456789+-eE \t\r\n";
+    if (separator.empty()) {
+        return false;
+    }
+    while (!separator.empty()) {
+        const auto code = TakeCodePoint(separator);
+        if (!code || *code == 0) {
+            return false;
+        }
+        const auto equivalent = AsciiEquivalent(*code);
+        if (equivalent && meaningful.find(*equivalent) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+LocaleSeparator LocaleSeparatorOf(const TFormatSettings& settings) {
+    const std::string_view separator = settings.DecimalSeparator;
+    const auto ascii = AsciiForm(separator);
+    if (ascii == ",") {
+        return {true, {}};
+    }
+    if (ascii == "." || !UsableSeparator(separator)) {
+        return {}; // the point alone, which is a separator in every locale
+    }
+    return {false, separator};
+}
+
+std::optional<std::string> ToAscii(std::string_view text, const LocaleSeparator& locale) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    while (!text.empty()) {
+        if (!locale.text.empty() && text.starts_with(locale.text)) {
+            ascii.push_back(',');
+            text.remove_prefix(locale.text.size());
+            continue;
+        }
+        const auto code = TakeCodePoint(text);
+        const auto equivalent = code ? AsciiEquivalent(*code) : std::nullopt;
+        if (!equivalent || (*equivalent == ',' && !locale.comma)) {
+            return std::nullopt;
+        }
+        ascii.push_back(*equivalent);
+    }
+    return ascii;
+}
+
+// Line breaks count as blanks around the number: a spreadsheet copies a cell with one.
 std::string_view TrimBlanks(std::string_view text) {
-    constexpr std::string_view blanks = " \t";
+    constexpr std::string_view blanks = " \t\r\n";
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) {
         return {};
@@ -145,92 +204,131 @@ private:
     std::string_view rest_;
 };
 
-// The number as std::from_chars reads it, whatever the locale: an optional "-", digits, an
-// optional "." with digits, an optional "e", "-", digits. No "+" (from_chars refuses it), no comma.
-struct CanonicalNumber {
-    std::string text;
-    bool zeroMantissa = true;
+// The number as typed, in the ASCII form of the text; views into that form.
+struct NumberParts {
+    bool negative = false;
+    std::string_view whole;    // digits before the separator
+    char separator = '\0';     // '.', ',' (the locale's own) or none
+    std::string_view fraction; // digits after it
+    bool exponentNegative = false;
+    std::string_view exponent; // its digits; empty when there is none
 };
 
-std::optional<std::string> TakeExponent(Cursor& cursor) {
+bool TakeExponent(Cursor& cursor, NumberParts& parts) {
     if (!cursor.Take('e') && !cursor.Take('E')) {
-        return std::string();
+        return true;
     }
-    std::string exponent = "e";
-    if (cursor.Take('-')) {
-        exponent += '-';
-    } else {
+    parts.exponentNegative = cursor.Take('-');
+    if (!parts.exponentNegative) {
         cursor.Take('+');
     }
-    const auto digits = cursor.TakeDigits();
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    return exponent.append(digits);
+    parts.exponent = cursor.TakeDigits();
+    return !parts.exponent.empty();
 }
 
-std::optional<CanonicalNumber> Canonical(std::string_view ascii, bool commaIsSeparator) {
+std::optional<NumberParts> Parse(std::string_view ascii) {
     Cursor cursor(ascii);
-    const bool negative = cursor.Take('-');
-    if (!negative) {
+    NumberParts parts;
+    parts.negative = cursor.Take('-');
+    if (!parts.negative) {
         cursor.Take('+');
     }
-    const auto whole = cursor.TakeDigits();
-    std::string_view fraction;
-    if (cursor.Take('.') || (commaIsSeparator && cursor.Take(','))) {
-        fraction = cursor.TakeDigits();
+    parts.whole = cursor.TakeDigits();
+    if (cursor.Take('.')) {
+        parts.separator = '.';
+    } else if (cursor.Take(',')) {
+        parts.separator = ',';
     }
-    if (whole.empty() && fraction.empty()) {
+    parts.fraction = cursor.TakeDigits(); // none without a separator: TakeDigits took them all
+    if (parts.whole.empty() && parts.fraction.empty()) {
         return std::nullopt;
     }
-    const auto exponent = TakeExponent(cursor);
-    if (!exponent || !cursor.AtEnd()) {
+    if (!TakeExponent(cursor, parts) || !cursor.AtEnd()) {
         return std::nullopt;
     }
-    CanonicalNumber number;
-    number.text = negative ? "-" : "";
-    number.text.append(whole);
-    if (!fraction.empty()) {
-        number.text.append(".").append(fraction);
-    }
-    number.text.append(*exponent);
-    const auto isZero = [](char c) { return c == '0'; };
-    number.zeroMantissa = std::all_of(whole.begin(), whole.end(), isZero) &&
-                          std::all_of(fraction.begin(), fraction.end(), isZero);
-    return number;
+    return parts;
 }
 
-std::optional<double> Convert(const CanonicalNumber& number) {
-    if (number.zeroMantissa) {
-        return 0.0; // whatever the sign or exponent: "-0" must not print as "-0" later
+bool AllZeros(std::string_view digits) {
+    return digits.find_first_not_of('0') == std::string_view::npos;
+}
+
+// The exponent's value, saturated far outside the double range so no digit count overflows.
+long long ExponentValue(const NumberParts& parts) {
+    constexpr long long saturated = 1'000'000;
+    long long value = 0;
+    for (const char digit : parts.exponent) {
+        value = std::min(saturated, value * 10 + (digit - '0'));
     }
+    return parts.exponentNegative ? -value : value;
+}
+
+// The power of ten of the first significant digit; the mantissa is not zero. Whether it is at
+// least 0 tells an overflow from an underflow, which std::from_chars reports alike.
+long long LeadingPower(const NumberParts& parts) {
+    const auto first = parts.whole.find_first_not_of('0');
+    const long long power =
+        first != std::string_view::npos
+            ? static_cast<long long>(parts.whole.size() - first) - 1
+            : -static_cast<long long>(parts.fraction.find_first_not_of('0')) - 1;
+    return power + ExponentValue(parts);
+}
+
+// The number as std::from_chars reads it, whatever the locale: an optional "-", digits, an
+// optional "." with digits, an optional "e", "-", digits. No "+" (from_chars refuses it).
+std::string CanonicalText(const NumberParts& parts) {
+    std::string text = parts.negative ? "-" : "";
+    text.append(parts.whole);
+    if (!parts.fraction.empty()) {
+        text.append(".").append(parts.fraction);
+    }
+    if (!parts.exponent.empty()) {
+        text.append(parts.exponentNegative ? "e-" : "e").append(parts.exponent);
+    }
+    return text;
+}
+
+TNumberReading Convert(const NumberParts& parts) {
+    if (AllZeros(parts.whole) && AllZeros(parts.fraction)) {
+        return {}; // 0 whatever the sign or exponent: "-0" must not print as "-0" later
+    }
+    const std::string text = CanonicalText(parts);
     double value = 0.0;
-    const char* const first = number.text.data();
-    const char* const last = first + number.text.size();
+    const char* const first = text.data();
+    const char* const last = first + text.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    // The mantissa is not zero, so a zero or subnormal value means the exponent was out of range.
-    if (error != std::errc() || end != last || !std::isnormal(value)) {
-        return std::nullopt;
+    if (error == std::errc::result_out_of_range ||
+        (error == std::errc() && !std::isnormal(value))) {
+        // The mantissa is not zero, so a zero or subnormal value means the exponent is too far.
+        return {0, LeadingPower(parts) >= 0 ? TNumberFault::TooLarge : TNumberFault::TooSmall};
     }
-    return value;
-}
-
-bool CommaIsSeparator(const TFormatSettings& settings) {
-    return ToAscii(settings.DecimalSeparator) == std::optional<std::string>(",");
+    if (error != std::errc() || end != last) {
+        return {0, TNumberFault::NotANumber};
+    }
+    return {value, TNumberFault::None};
 }
 
 } // namespace
 
+TNumberReading ReadNumberExplained(std::string_view text, const TFormatSettings& settings) {
+    const LocaleSeparator locale = LocaleSeparatorOf(settings);
+    const auto ascii = ToAscii(text, locale);
+    const auto parts = ascii ? Parse(TrimBlanks(*ascii)) : std::nullopt;
+    if (!parts) {
+        return {0, TNumberFault::NotANumber};
+    }
+    if (locale.comma && parts->separator == '.' && parts->fraction.size() == 3) {
+        return {0, TNumberFault::AmbiguousPoint};
+    }
+    return Convert(*parts);
+}
+
 std::optional<double> ReadNumber(std::string_view text, const TFormatSettings& settings) {
-    const auto ascii = ToAscii(text);
-    if (!ascii) {
+    const TNumberReading reading = ReadNumberExplained(text, settings);
+    if (reading.Fault != TNumberFault::None) {
         return std::nullopt;
     }
-    const auto number = Canonical(TrimBlanks(*ascii), CommaIsSeparator(settings));
-    if (!number) {
-        return std::nullopt;
-    }
-    return Convert(*number);
+    return reading.Value;
 }
 
 std::optional<double> ReadNumber(std::string_view text) {

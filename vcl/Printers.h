@@ -25,10 +25,15 @@ struct TPrintPolyline {
 };
 
 // One A4 portrait page (210 x 297 mm).
-struct TPrintJob {
-    String Title;
+struct TPrintPage {
     std::vector<TPrintText> Texts;
     std::vector<TPrintPolyline> Lines;
+};
+
+// A document of one or more pages, printed in order.
+struct TPrintJob {
+    String Title;
+    std::vector<TPrintPage> Pages;
 };
 
 inline constexpr double A4WidthMm = 210.0;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace TarvokHosei {
 namespace {
@@ -26,7 +27,9 @@ struct Range {
 
 // Lengths must be positive. The plate radius is capped at 1000 cm so that the list (one line per
 // centimetre) and the drawing stay bounded. 1 < n <= 3 covers every optical glass and crystal;
-// 0 <= k <= 2 keeps the neutral zone, at H sqrt(k / 2), on the plate.
+// 0 <= k <= 2 keeps the neutral zone, at H sqrt(k / 2), on the plate. The mirror's diameter
+// (the aperture) goes up to the widest plate's diameter; the design checks hold it to at least
+// the plate's own.
 constexpr Range PositiveLength{0, false, Unbounded, false,
                                "0 より大きい数（cm）を入力してください。"};
 constexpr Range ApertureRange{0, false, 2000, true,
@@ -46,14 +49,59 @@ vcl::String Quoted(DesignField field) {
     return vcl::String("「") + FieldCaption(field) + "」";
 }
 
-// "「caption」の値 1500 は使えません。" and what the field accepts.
-Refusal RefuseValue(DesignField field, double value, const char* why, const char* accepts,
-                    const vcl::TFormatSettings& settings) {
-    return Refusal{field, Quoted(field) + "の値 " + vcl::FloatToStr(value, settings) + why + "\n" +
-                              accepts};
+// At most 24 characters of what was typed, then "…": a pasted page of digits must not widen
+// the message box past the screen. Line breaks show as "↵" and tabs as spaces, so that the
+// quote stays on one line.
+vcl::String QuoteTyped(std::string_view text) {
+    vcl::String oneLine;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool crBeforeLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (crBeforeLf)
+            continue; // CR LF is one line break
+        if (text[i] == '\r' || text[i] == '\n')
+            oneLine += "↵";
+        else
+            oneLine += text[i] == '\t' ? ' ' : text[i];
+    }
+    const vcl::String head = vcl::Format("%.24s", std::string_view(oneLine));
+    return "「" + head + (head.size() < oneLine.size() ? "…" : "") + "」";
 }
 
-constexpr const char* Unusable = " は使えません。";
+// A text that gives no number: what was typed, and why it is no number.
+vcl::String Unreadable(DesignField field, const vcl::String& text, vcl::TNumberFault fault,
+                       const Range& range, const vcl::TFormatSettings& settings) {
+    const vcl::String typed = Quoted(field) + "の" + QuoteTyped(text);
+    switch (fault) {
+    case vcl::TNumberFault::TooLarge:
+        return typed + "は桁が大きすぎます。\n" + range.Accepts;
+    case vcl::TNumberFault::TooSmall:
+        return typed + "は 0 に近すぎます。\n" + range.Accepts;
+    case vcl::TNumberFault::AmbiguousPoint:
+        return typed + "は桁区切りとも小数点とも読めるので使えません。\n小数点には「" +
+               settings.DecimalSeparator + "」を使ってください。";
+    case vcl::TNumberFault::None:
+    case vcl::TNumberFault::NotANumber:
+        break;
+    }
+    if (text.empty())
+        return Quoted(field) + "が空です。\n" + range.Accepts;
+    return typed + "は数として読めません。\n" + range.Accepts;
+}
+
+// "「caption」の値 1500 は使えません。" When the field would show the value as a limit it is
+// not, the value itself cannot be shown; the message says in words where it lies instead of
+// "値 2 は使えません" followed by "2 以下".
+vcl::String OutOfRange(DesignField field, double value, const Range& range,
+                       const vcl::TFormatSettings& settings) {
+    const vcl::String shown = vcl::FloatToStr(value, settings);
+    for (const double limit : {range.Lower, range.Upper})
+        if (std::isfinite(limit) && value != limit && shown == vcl::FloatToStr(limit, settings))
+            return Quoted(field) + "の値は " + shown +
+                   (value > limit ? " よりわずかに大きいので使えません。"
+                                  : " よりわずかに小さいので使えません。");
+    return Quoted(field) + "の値 " + shown + " は使えません。";
+}
+
 constexpr const char* Incomputable = " では補正板の形を計算できません。";
 
 // The window shows an accepted value with FloatToStr's 15 digits and the next 計算 reads that
@@ -65,20 +113,22 @@ std::optional<double> ShownValue(double value, const vcl::TFormatSettings& setti
 
 std::variant<double, Refusal> ReadField(const vcl::String& text, DesignField field,
                                         const Range& range, const vcl::TFormatSettings& settings) {
-    const std::optional<double> value = vcl::ReadNumber(text, settings);
-    if (!value) {
-        const vcl::String what =
-            text.empty() ? "が空です。" : "の「" + text + "」は数として読めません。";
-        return Refusal{field, Quoted(field) + what + "\n" + range.Accepts};
-    }
-    if (!Contains(range, *value))
-        return RefuseValue(field, *value, Unusable, range.Accepts, settings);
-    const std::optional<double> shown = ShownValue(*value, settings);
+    const vcl::TNumberReading reading = vcl::ReadNumberExplained(text, settings);
+    if (reading.Fault != vcl::TNumberFault::None)
+        return Refusal{field, Unreadable(field, text, reading.Fault, range, settings)};
+    const double value = reading.Value;
+    if (!Contains(range, value))
+        return Refusal{field, OutOfRange(field, value, range, settings) + "\n" + range.Accepts};
+    const vcl::String shownText = vcl::FloatToStr(value, settings);
+    const std::optional<double> shown = ShownValue(value, settings);
     if (!shown)
-        return RefuseValue(field, *value, Incomputable, range.Accepts, settings);
+        return Refusal{field,
+                       Quoted(field) + "の値 " + shownText + Incomputable + "\n" + range.Accepts};
+    // Rounded to 15 digits, a value just inside an open limit shows as that limit.
     if (!Contains(range, *shown))
-        return RefuseValue(field, *value, Unusable, range.Accepts, settings);
-    return *value;
+        return Refusal{field, Quoted(field) + "の値は " + shownText + " に近すぎて、欄には " +
+                                  shownText + " と表示されるので使えません。\n" + range.Accepts};
+    return value;
 }
 
 // A design whose arithmetic leaves the doubles (a mirror radius so small or large that R^3
@@ -99,6 +149,95 @@ bool Computable(const Design& design) {
         !std::isfinite(ProfileDepthAt(neutral, design.k, design.H, KN) * 10000))
         return false;
     return true;
+}
+
+// "補正板の直径 25.2": the limit the aperture and the mirror radius are held to.
+vcl::String PlateDiameter(const Design& design, const vcl::TFormatSettings& settings) {
+    return "補正板の直径 " + vcl::FloatToStr(2 * design.H, settings);
+}
+
+// "「caption」の値 20 は補正板の直径 25.2 より小さいので使えません。", in words when the
+// field would show the value as the diameter itself.
+vcl::String BelowPlateDiameter(DesignField field, double value, const Design& design,
+                               const vcl::TFormatSettings& settings) {
+    const vcl::String shown = vcl::FloatToStr(value, settings);
+    if (shown == vcl::FloatToStr(2 * design.H, settings))
+        return Quoted(field) + "の値は" + PlateDiameter(design, settings) +
+               " よりわずかに小さいので使えません。";
+    return Quoted(field) + "の値 " + shown + " は" + PlateDiameter(design, settings) +
+           " より小さいので使えません。";
+}
+
+using DesignCheck = std::optional<Refusal> (*)(const Design&, const vcl::TFormatSettings&);
+
+// The mirror must be at least as wide as the plate, or part of the beam would miss it.
+std::optional<Refusal> CheckMirrorCoversPlate(const Design& design,
+                                              const vcl::TFormatSettings& settings) {
+    if (design.Dm >= 2 * design.H)
+        return std::nullopt;
+    return Refusal{DesignField::Aperture,
+                   BelowPlateDiameter(DesignField::Aperture, design.Dm, design, settings) + "\n" +
+                       PlateDiameter(design, settings) +
+                       " 以上、2000 以下の数（cm）を入力してください。"};
+}
+
+// The focal ratio is f / D = (R / 2) / (2H) = R / (4H); no camera is faster than f/0.5, R = 2H.
+// Faster designs are typing slips whose 18-digit depths would fill the list.
+std::optional<Refusal> CheckFocalRatio(const Design& design, const vcl::TFormatSettings& settings) {
+    if (design.R >= 2 * design.H)
+        return std::nullopt;
+    return Refusal{DesignField::MirrorRadius,
+                   BelowPlateDiameter(DesignField::MirrorRadius, design.R, design, settings) +
+                       "\n口径比が F/0.5 より明るいカメラは作れないので、" +
+                       PlateDiameter(design, settings) + " 以上の数（cm）を入力してください。"};
+}
+
+std::optional<Refusal> CheckComputable(const Design& design, const vcl::TFormatSettings& settings) {
+    if (Computable(design))
+        return std::nullopt;
+    return Refusal{DesignField::MirrorRadius, Quoted(DesignField::MirrorRadius) + "の値 " +
+                                                  vcl::FloatToStr(design.R, settings) +
+                                                  Incomputable +
+                                                  "\n現実的な大きさ（cm）を入力してください。"};
+}
+
+// Each field in the window's order, with the range it accepts and where its value goes.
+struct FieldReading {
+    const vcl::String& Text;
+    DesignField Field;
+    const Range& Accepted;
+    double& Value;
+};
+
+std::variant<Design, Refusal> ReadFields(const FieldTexts& texts,
+                                         const vcl::TFormatSettings& settings) {
+    Design design{};
+    const FieldReading fields[] = {
+        {texts.Aperture, DesignField::Aperture, ApertureRange, design.Dm},
+        {texts.MirrorRadius, DesignField::MirrorRadius, PositiveLength, design.R},
+        {texts.PlateRadius, DesignField::PlateRadius, PlateRadiusRange, design.H},
+        {texts.PlateParameter, DesignField::PlateParameter, ParameterRange, design.k},
+        {texts.Index, DesignField::Index, IndexRange, design.n},
+    };
+    for (const FieldReading& field : fields) {
+        auto result = ReadField(field.Text, field.Field, field.Accepted, settings);
+        if (auto* refusal = std::get_if<Refusal>(&result))
+            return *refusal;
+        field.Value = std::get<double>(result);
+    }
+    return design;
+}
+
+// The design as the fields will show it, read back as the next 計算 will read it.
+std::optional<Design> AsShown(const Design& design, const vcl::TFormatSettings& settings) {
+    Design shown = design;
+    for (double* value : {&shown.k, &shown.n, &shown.H, &shown.R, &shown.Dm}) {
+        const std::optional<double> read = ShownValue(*value, settings);
+        if (!read)
+            return std::nullopt;
+        *value = *read;
+    }
+    return shown;
 }
 
 } // namespace
@@ -129,39 +268,26 @@ const char* FieldCaption(DesignField field) {
     return "";
 }
 
-std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, RadiusSource source,
+std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, ApertureSource source,
                                          const vcl::TFormatSettings& settings) {
-    Design design{};
-    std::optional<Refusal> refusal;
-    auto read = [&](const vcl::String& text, DesignField field, const Range& range, double& out) {
-        if (refusal)
-            return;
-        auto result = ReadField(text, field, range, settings);
-        if (auto* r = std::get_if<Refusal>(&result))
-            refusal = *r;
-        else
-            out = std::get<double>(result);
-    };
-    double aperture = 0;
-    if (source == RadiusSource::ApertureField) {
-        read(texts.Aperture, DesignField::Aperture, ApertureRange, aperture);
-        // Half the aperture is shown in the plate-radius field and read from there next time.
-        if (!refusal && !ShownValue(aperture / 2, settings))
-            refusal = RefuseValue(DesignField::Aperture, aperture, Incomputable,
-                                  ApertureRange.Accepts, settings);
-    }
-    read(texts.MirrorRadius, DesignField::MirrorRadius, PositiveLength, design.R);
-    if (source == RadiusSource::PlateRadiusField)
-        read(texts.PlateRadius, DesignField::PlateRadius, PlateRadiusRange, design.H);
-    read(texts.PlateParameter, DesignField::PlateParameter, ParameterRange, design.k);
-    read(texts.Index, DesignField::Index, IndexRange, design.n);
-    if (refusal)
+    auto fields = ReadFields(texts, settings);
+    if (auto* refusal = std::get_if<Refusal>(&fields))
         return *refusal;
-    if (source == RadiusSource::ApertureField)
-        design.H = aperture / 2;
-    if (!Computable(design))
-        return RefuseValue(DesignField::MirrorRadius, design.R, Incomputable,
-                           "現実的な大きさ（cm）を入力してください。", settings);
+    Design design = std::get<Design>(fields);
+    if (source == ApertureSource::FollowsPlate)
+        design.Dm = 2 * design.H;
+    const std::optional<Design> shown = AsShown(design, settings);
+    if (!shown) // only 2H can get here, and twice a plate radius that shows well shows well
+        return Refusal{DesignField::Aperture, Quoted(DesignField::Aperture) + "の値 " +
+                                                  vcl::FloatToStr(design.Dm, settings) +
+                                                  Incomputable + "\n" + ApertureRange.Accepts};
+    std::vector<DesignCheck> checks{CheckFocalRatio, CheckComputable};
+    if (source == ApertureSource::Typed)
+        checks.insert(checks.begin(), CheckMirrorCoversPlate);
+    for (const DesignCheck check : checks)
+        for (const Design& candidate : {design, *shown})
+            if (auto refusal = check(candidate, settings))
+                return *refusal;
     return design;
 }
 

@@ -9,10 +9,11 @@
 namespace TarvokHosei {
 
 struct Design {
-    double k; // plate parameter
-    double n; // refractive index
-    double H; // plate radius, cm
-    double R; // mirror radius of curvature, cm
+    double k;  // plate parameter
+    double n;  // refractive index
+    double H;  // plate radius, cm
+    double R;  // mirror radius of curvature, cm
+    double Dm; // primary mirror diameter, cm; at least the plate's diameter 2H
 };
 
 enum class DesignField { Aperture, MirrorRadius, PlateRadius, PlateParameter, Index };
@@ -26,16 +27,20 @@ struct Refusal {
     vcl::String Message; // Japanese, names the field and says what it accepts
 };
 
-// Which field gives the plate radius: the plate-radius field, unless only the aperture was
-// edited since the last calculation (then H is half the aperture).
-enum class RadiusSource { PlateRadiusField, ApertureField };
+// Where the mirror diameter comes from. While the aperture field holds the program's own text,
+// the mirror follows the plate (Dm = 2H, whatever the plate radius now is); once the user has
+// typed an aperture, it is read from the field.
+enum class ApertureSource { FollowsPlate, Typed };
 
 // The control that holds a field, and the caption it is known by (its label's text).
 const char* FieldName(DesignField field);
 const char* FieldCaption(DesignField field);
 
-// Reads and checks the fields in the window's order; the first refused field is reported.
-std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, RadiusSource source,
+// Reads and checks all five fields in the window's order; the first refused field is reported.
+// Then the design as a whole: a mirror narrower than the plate is refused at the aperture, a
+// camera faster than f/0.5 (R < 2H) at the mirror radius. The values as the fields will show
+// them must pass too, so that the next 計算 accepts what this one writes.
+std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, ApertureSource source,
                                          const vcl::TFormatSettings& settings);
 
 } // namespace TarvokHosei

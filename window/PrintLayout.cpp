@@ -11,12 +11,20 @@ namespace {
 constexpr double Margin = 20;         // mm
 constexpr double PointMm = 25.4 / 72; // one typographic point in mm
 constexpr double LineSpacing = 1.3;   // line pitch as a multiple of the font size
-constexpr double ListTop = 84, ListBottom = 272;
-constexpr double ListLeft = Margin, ListRight = 122;
+constexpr double FooterTop = 281;
+
+// Where the list goes: the left part of the first page, the whole width of the others.
+struct Area {
+    double Left, Top, Right, Bottom;
+};
+constexpr Area FirstListArea{Margin, 84, 122, 272};
+constexpr Area NextListArea{Margin, 36, 210 - Margin, 272};
+
 constexpr double SectionLeft = 132, SectionRight = 190;
-constexpr double SectionTop = 84, SectionBottom = 262;
+constexpr double SectionTop = 84, SectionBottom = 190;
 constexpr double ThinnestGlass = 5;  // mm: the drawn plate never thins to a line
 constexpr double SectionOffset = 20; // mm from the flat side to the zero-depth line
+constexpr double AnalysisTop = 206, AnalysisPoints = 7;
 
 vcl::TFont PageFont(const char* name, double points, bool bold = false) {
     vcl::TFont font;
@@ -27,46 +35,66 @@ vcl::TFont PageFont(const char* name, double points, bool bold = false) {
     return font;
 }
 
-void AddText(vcl::TPrintJob& job, double x, double y, const vcl::String& text,
+void AddText(vcl::TPrintPage& page, double x, double y, const vcl::String& text,
              const vcl::TFont& font) {
-    job.Texts.push_back({{x, y}, text, font});
+    page.Texts.push_back({{x, y}, text, font});
 }
 
-// The whole list on the page: as many columns as make the largest legible font, at most 10 pt.
-void AddList(vcl::TPrintJob& job, const std::vector<vcl::String>& lines) {
-    if (lines.empty())
-        return;
-    std::size_t longest = 0;
-    for (const auto& line : lines)
-        longest = std::max(longest, line.size());
-    const double count = static_cast<double>(lines.size());
-    double bestSize = 0;
-    int bestColumns = 1;
+// A list font and column count for an area: as many columns as make the largest font, at most
+// 10 pt; `rows` is how many lines one column holds.
+struct ListShape {
+    double Points;
+    int Columns;
+    std::size_t Rows;
+};
+
+ListShape ShapeFor(const Area& area, std::size_t count, std::size_t longest, double fixedPoints) {
+    ListShape best{0, 1, 1};
     for (int columns = 1; columns <= 12; ++columns) {
-        const double rows = std::ceil(count / columns);
-        const double byHeight = (ListBottom - ListTop) / (rows * LineSpacing * PointMm);
         // A digit is about 0.55 em wide; keep a 2 mm gutter between columns.
-        const double columnWidth = (ListRight - ListLeft) / columns - 2;
+        const double columnWidth = (area.Right - area.Left) / columns - 2;
         const double byWidth = columnWidth / (static_cast<double>(longest) * 0.55 * PointMm);
-        const double size = std::min({10.0, byHeight, byWidth});
-        if (size > bestSize + 1e-9) {
-            bestSize = size;
-            bestColumns = columns;
+        double size = std::min(10.0, byWidth);
+        if (fixedPoints > 0) {
+            if (byWidth < fixedPoints)
+                break;
+            size = fixedPoints;
+        } else {
+            const double rows = std::ceil(static_cast<double>(count) / columns);
+            size = std::min(size, (area.Bottom - area.Top) / (rows * LineSpacing * PointMm));
         }
+        if (size > best.Points + 1e-9 || (fixedPoints > 0 && size >= best.Points))
+            best = {size, columns, 1};
     }
-    const auto rows = static_cast<std::size_t>(std::ceil(count / bestColumns));
-    const double pitch = bestSize * LineSpacing * PointMm;
-    const double columnWidth = (ListRight - ListLeft) / bestColumns;
-    vcl::TFont font = PageFont("Tahoma", 10);
-    font.Height = -std::max(1, static_cast<int>(std::floor(bestSize)));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const double x = ListLeft + static_cast<double>(i / rows) * columnWidth;
-        const double y = ListTop + static_cast<double>(i % rows) * pitch;
-        AddText(job, x, y, lines[i], font);
-    }
+    const double pitch = best.Points * LineSpacing * PointMm;
+    best.Rows = std::max<std::size_t>(
+        1, static_cast<std::size_t>(std::floor((area.Bottom - area.Top) / pitch + 1e-9)));
+    return best;
 }
 
-void AddSection(vcl::TPrintJob& job, const std::vector<std::pair<double, double>>& profile,
+// Lays `lines` from `first` into the area in columns; returns the index after the last placed.
+std::size_t PlaceLines(vcl::TPrintPage& page, const Area& area, const ListShape& shape,
+                       const std::vector<vcl::String>& lines, std::size_t first) {
+    vcl::TFont font = PageFont("Tahoma", 10);
+    font.Height = -std::max(1, static_cast<int>(std::floor(shape.Points + 1e-9)));
+    const double pitch = shape.Points * LineSpacing * PointMm;
+    const double columnWidth = (area.Right - area.Left) / shape.Columns;
+    const std::size_t capacity = shape.Rows * static_cast<std::size_t>(shape.Columns);
+    const std::size_t end = std::min(lines.size(), first + capacity);
+    // One page's lines fill its columns evenly, top to bottom and then on to the right.
+    const std::size_t rows =
+        std::min(shape.Rows, (end - first + static_cast<std::size_t>(shape.Columns) - 1) /
+                                 static_cast<std::size_t>(shape.Columns));
+    for (std::size_t i = first; i < end; ++i) {
+        const std::size_t at = i - first;
+        const double x = area.Left + static_cast<double>(at / rows) * columnWidth;
+        const double y = area.Top + static_cast<double>(at % rows) * pitch;
+        AddText(page, x, y, lines[i], font);
+    }
+    return end;
+}
+
+void AddSection(vcl::TPrintPage& page, const std::vector<std::pair<double, double>>& profile,
                 const PrintScale& scale) {
     if (profile.empty())
         return;
@@ -79,7 +107,70 @@ void AddSection(vcl::TPrintJob& job, const std::vector<std::pair<double, double>
     const double bottom = SectionTop + profile.back().first * scale.RadiusMmPerCm;
     outline.Points.push_back({SectionLeft, bottom});
     outline.Points.push_back({SectionLeft, SectionTop});
-    job.Lines.push_back(std::move(outline));
+    page.Lines.push_back(std::move(outline));
+}
+
+void AddSectionScale(vcl::TPrintPage& page, const PrintScale& scale) {
+    const vcl::TFont small = PageFont("Tahoma", 8);
+    AddText(page, SectionLeft, SectionBottom + 4,
+            "縮尺  半径 1 cm = " + vcl::FloatToStr(RoundToSignificant(scale.RadiusMmPerCm, 4)) +
+                " mm",
+            small);
+    AddText(page, SectionLeft, SectionBottom + 8.5,
+            "深さ 1 µm = " + vcl::FloatToStr(RoundToSignificant(scale.DepthMmPerMicrometre, 4)) +
+                " mm",
+            small);
+}
+
+void AddAnalysis(vcl::TPrintPage& page, const PrintContent& content) {
+    if (content.Analysis.empty())
+        return;
+    AddText(page, SectionLeft, AnalysisTop - 6, content.AnalysisHeading,
+            PageFont("Tahoma", 9, true));
+    const vcl::TFont font = PageFont("Tahoma", AnalysisPoints);
+    const double pitch = AnalysisPoints * LineSpacing * PointMm;
+    for (std::size_t i = 0; i < content.Analysis.size(); ++i)
+        AddText(page, SectionLeft, AnalysisTop + static_cast<double>(i) * pitch,
+                content.Analysis[i], font);
+}
+
+void AddFirstPageHead(vcl::TPrintPage& page, const PrintContent& content) {
+    AddText(page, Margin, 16, content.Heading, PageFont("ＭＳ 明朝", 18, true));
+    const vcl::TFont body = PageFont("Tahoma", 10);
+    double y = 32;
+    for (const auto& [caption, value] : content.DesignValues) {
+        AddText(page, Margin, y, caption, body);
+        AddText(page, Margin + 48, y, value, body);
+        y += 6;
+    }
+    AddText(page, Margin, y + 2, content.NeutralZone, body);
+    AddText(page, Margin + 80, y + 2, content.Settings, body);
+    AddText(page, FirstListArea.Left, FirstListArea.Top - 9, content.ListHeading,
+            PageFont("Tahoma", 11, true));
+}
+
+void AddNextPageHead(vcl::TPrintPage& page, const PrintContent& content) {
+    AddText(page, Margin, 14, content.Heading, PageFont("ＭＳ 明朝", 14, true));
+    AddText(page, NextListArea.Left, NextListArea.Top - 9, content.ListHeading + "（続き）",
+            PageFont("Tahoma", 11, true));
+}
+
+void AddFooters(vcl::TPrintJob& job, const vcl::String& footer) {
+    const vcl::TFont small = PageFont("Tahoma", 8);
+    const int count = static_cast<int>(job.Pages.size());
+    for (int i = 0; i < count; ++i) {
+        vcl::TPrintPage& page = job.Pages[static_cast<std::size_t>(i)];
+        AddText(page, Margin, FooterTop, footer, small);
+        AddText(page, vcl::A4WidthMm - Margin - 16, FooterTop,
+                vcl::IntToStr(i + 1) + " / " + vcl::IntToStr(count), small);
+    }
+}
+
+std::size_t LongestLine(const std::vector<vcl::String>& lines) {
+    std::size_t longest = 1;
+    for (const auto& line : lines)
+        longest = std::max(longest, line.size());
+    return longest;
 }
 
 } // namespace
@@ -110,30 +201,29 @@ PrintScale ChoosePrintScale(const std::vector<std::pair<double, double>>& profil
 vcl::TPrintJob LayOutPrintPage(const PrintContent& content) {
     vcl::TPrintJob job;
     job.Title = content.Heading;
-    AddText(job, Margin, 16, content.Heading, PageFont("ＭＳ 明朝", 18, true));
-    const vcl::TFont body = PageFont("Tahoma", 10);
-    double y = 32;
-    for (const auto& [caption, value] : content.DesignValues) {
-        AddText(job, Margin, y, caption, body);
-        AddText(job, Margin + 48, y, value, body);
-        y += 6;
-    }
-    AddText(job, Margin, y + 2, content.NeutralZone, body);
-    AddText(job, ListLeft, ListTop - 9, content.ListHeading, PageFont("Tahoma", 11, true));
-    AddList(job, content.Lines);
-    AddText(job, SectionLeft, SectionTop - 9, content.SectionHeading, PageFont("Tahoma", 11, true));
+    job.Pages.emplace_back();
+    vcl::TPrintPage& first = job.Pages.front();
+    AddFirstPageHead(first, content);
+    AddText(first, SectionLeft, SectionTop - 9, content.SectionHeading,
+            PageFont("Tahoma", 11, true));
     const PrintScale scale = ChoosePrintScale(content.Profile);
-    AddSection(job, content.Profile, scale);
-    const vcl::TFont small = PageFont("Tahoma", 8);
-    AddText(job, SectionLeft, SectionBottom + 4,
-            "縮尺  半径 1 cm = " + vcl::FloatToStr(RoundToSignificant(scale.RadiusMmPerCm, 4)) +
-                " mm",
-            small);
-    AddText(job, SectionLeft, SectionBottom + 8.5,
-            "深さ 1 µm = " + vcl::FloatToStr(RoundToSignificant(scale.DepthMmPerMicrometre, 4)) +
-                " mm",
-            small);
-    AddText(job, Margin, vcl::A4HeightMm - 16, content.Footer, small);
+    AddSection(first, content.Profile, scale);
+    AddSectionScale(first, scale);
+    AddAnalysis(first, content);
+
+    const std::size_t longest = LongestLine(content.Lines);
+    ListShape shape = ShapeFor(FirstListArea, content.Lines.size(), longest, 0);
+    const bool continues = shape.Points < SmallestListPoints;
+    if (continues)
+        shape = ShapeFor(FirstListArea, content.Lines.size(), longest, SmallestListPoints);
+    std::size_t placed = PlaceLines(first, FirstListArea, shape, content.Lines, 0);
+    const ListShape next = ShapeFor(NextListArea, 0, longest, SmallestListPoints);
+    while (placed < content.Lines.size()) {
+        vcl::TPrintPage& page = job.Pages.emplace_back();
+        AddNextPageHead(page, content);
+        placed = PlaceLines(page, NextListArea, next, content.Lines, placed);
+    }
+    AddFooters(job, content.Footer);
     return job;
 }
 

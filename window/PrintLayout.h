@@ -1,6 +1,7 @@
-// The printed page of a design: heading, design values, neutral zone, the whole list and the
-// section drawn as vectors with its scales, the date and the version, laid out on one A4 page.
-// It only lays out; printing is the platform's.
+// The printed pages of a design: heading, design values, neutral zone, the list settings, the
+// whole list (continued on further pages when it does not fit the first at 8 pt), the section
+// drawn as vectors with its scales, the analysis figures, and on every page the heading, the
+// page number, the date and the version. It only lays out; printing is the platform's.
 #pragma once
 
 #include "vcl/Printers.h"
@@ -14,16 +15,23 @@ struct PrintContent {
     vcl::String Heading;
     std::vector<std::pair<vcl::String, vcl::String>> DesignValues; // caption, value text
     vcl::String NeutralZone;
+    vcl::String Settings; // the method, the step and the unit of the list
     vcl::String ListHeading;
     std::vector<vcl::String> Lines;
     vcl::String SectionHeading;
     // The section: zone radius (cm) and depth (cm, negative where glass is removed), from the
-    // centre outwards.
+    // centre out to the plate's edge.
     std::vector<std::pair<double, double>> Profile;
-    vcl::String Footer; // date and program version
+    vcl::String AnalysisHeading;
+    std::vector<vcl::String> Analysis; // one figure a line
+    vcl::String Footer;                // date and program version
 };
 
 vcl::TPrintJob LayOutPrintPage(const PrintContent& content);
+
+// The list's font in points when it fits the first page; below 8 pt it continues on further
+// pages at 8 pt instead.
+inline constexpr double SmallestListPoints = 8;
 
 // Millimetres of page per centimetre of radius and per micrometre of depth.
 struct PrintScale {

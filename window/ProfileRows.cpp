@@ -2,8 +2,6 @@
 
 #include "window/Profile.h"
 
-#include <algorithm>
-
 namespace TarvokHosei {
 
 std::int64_t LastRowIndex(double H, int stepMm) {
@@ -15,16 +13,27 @@ double RowRadius(std::int64_t i, int stepMm) {
     return static_cast<double>(i * stepMm) / 10.0;
 }
 
-std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& settings) {
-    const std::int64_t last = LastRowIndex(design.H, settings.StepMm);
-    std::vector<ProfileRow> rows;
-    rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, last + 1)));
+std::vector<double> DepthsAt(const Design& design, ProfileMethod /*method*/,
+                             const std::vector<double>& radii) {
+    std::vector<double> depths;
+    depths.reserve(radii.size());
     const double KN = ProfileDenominator(design.n, design.R);
     // At whole centimetres r^4 and r^2 are exact, so these are the classical rows to the bit.
-    for (std::int64_t i = 0; i <= last; ++i) {
-        const double r = RowRadius(i, settings.StepMm);
-        rows.push_back({r, ProfileDepthAt(r, design.k, design.H, KN)});
-    }
+    for (const double r : radii)
+        depths.push_back(ProfileDepthAt(r, design.k, design.H, KN));
+    return depths;
+}
+
+std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& settings) {
+    const std::int64_t last = LastRowIndex(design.H, settings.StepMm);
+    std::vector<double> radii;
+    for (std::int64_t i = 0; i <= last; ++i)
+        radii.push_back(RowRadius(i, settings.StepMm));
+    const std::vector<double> depths = DepthsAt(design, settings.Method, radii);
+    std::vector<ProfileRow> rows;
+    rows.reserve(radii.size());
+    for (std::size_t i = 0; i < radii.size(); ++i)
+        rows.push_back({radii[i], depths[i]});
     return rows;
 }
 
@@ -37,6 +46,14 @@ vcl::String RowText(const ProfileRow& row, DepthUnit unit) {
 
 const char* UnitName(DepthUnit unit) {
     return unit == DepthUnit::Millimetre ? "mm" : "µm";
+}
+
+vcl::String DescribeSettings(const ListSettings& settings) {
+    const char* method =
+        settings.Method == ProfileMethod::Exact ? "厳密解（光線追跡）" : "4次の近似式";
+    const vcl::String step =
+        settings.StepMm == 10 ? vcl::String("1 cm") : vcl::IntToStr(settings.StepMm) + " mm";
+    return vcl::String(method) + "、刻み " + step + "、単位 " + UnitName(settings.Unit);
 }
 
 } // namespace TarvokHosei

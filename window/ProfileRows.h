@@ -35,6 +35,11 @@ struct ProfileRow {
 std::int64_t LastRowIndex(double H, int stepMm);
 double RowRadius(std::int64_t i, int stepMm);
 
+// Depths (cm) at any radii (cm) of a design by a method. An exact profile that cannot be traced
+// throws optics::ETraceError.
+std::vector<double> DepthsAt(const Design& design, ProfileMethod method,
+                             const std::vector<double>& radii);
+
 // The rows of a design by the settings' method and step. An exact profile that cannot be traced
 // throws optics::ETraceError.
 std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& settings);
@@ -42,7 +47,10 @@ std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& setti
 // "r : depth unit": "9 : -0.03646 mm" or "0.5 : -0.209 µm" in the locale's numbers.
 vcl::String RowText(const ProfileRow& row, DepthUnit unit);
 
-// The unit's name as printed above the list.
+// The unit's name: "mm" or "µm".
 const char* UnitName(DepthUnit unit);
+
+// The settings in words, as printed above the list: "4次の近似式、刻み 1 cm、単位 mm".
+vcl::String DescribeSettings(const ListSettings& settings);
 
 } // namespace TarvokHosei

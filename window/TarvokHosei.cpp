@@ -46,9 +46,13 @@ void TForm1::FormCreate(vcl::TObject* Sender) {
     Calc(Sender);
 }
 
+Design TForm1::ShownDesign() {
+    return {k, n, H, R, Dm};
+}
+
 void TForm1::Calc(vcl::TObject* /*Sender*/) {
     KN = ProfileDenominator(n, R);
-    rows_ = MakeRows({k, n, H, R}, settings_);
+    rows_ = MakeRows(ShownDesign(), settings_);
     // The list's widget is told once, when the whole list is there.
     MemoHosei->Lines.BeginUpdate();
     MemoHosei->Lines.Clear();

@@ -57,9 +57,10 @@ public:
     // picture and the printed page all come from these rows, never from the list's text.
     const ListSettings& Settings() const { return settings_; }
     const std::vector<ProfileRow>& Rows() const { return rows_; }
+    // The design last accepted, as the unit's values hold it.
+    static Design ShownDesign();
 
 private:
-    void BuildControls();
     void DrawSection();
     void BuildMenu();
     void WireMenu();
@@ -70,11 +71,15 @@ private:
     std::vector<ProfileRow> rows_;
     void BindFields();
     void WireEvents();
-    // The texts the program last wrote into the aperture and plate-radius fields, to tell
-    // which of the two the user has edited since.
+    // Remembers the aperture text the program has just written. FormCreate and 計算 call it;
+    // while the aperture follows the plate it also sets the mirror diameter Dm to 2H.
     void RememberRadiusTexts();
+    // The aperture text the program last wrote: while the field still holds it, the user has
+    // not typed an aperture since.
     vcl::String shownAperture_;
-    vcl::String shownPlateRadius_;
+    // True until 計算 accepts a typed aperture: until then the mirror is as wide as the plate
+    // and a new plate radius rewrites the aperture as FloatToStr(2H).
+    bool apertureFollowsPlate_ = true;
 };
 
 // The unit's values, shared by FormCreate and Calc for the whole run.
@@ -85,6 +90,7 @@ extern double H;  // corrector-plate radius, cm
 extern double R;  // radius of curvature of the spherical primary mirror, cm
 extern double YN; // neutral-zone radius, cm
 extern double f;  // focal length of the mirror (R / 2), cm
+extern double Dm; // primary mirror diameter, cm; 2H until the user types an aperture
 extern double x;  // depth of the profile row being worked out, cm
 extern double KN; // the profile's common denominator 4 (n - 1) R^3, cm^3
 

@@ -3,88 +3,14 @@
 #include "window/TarvokHoseiDesign.h"
 
 namespace TarvokHosei {
-namespace {
-
-vcl::TFont ToFont(const FontDesign& design) {
-    vcl::TFont font;
-    font.Name = design.Name;
-    font.Height = design.Height;
-    font.Bold = design.Bold;
-    return font;
-}
-
-vcl::TControl* CreateControl(vcl::TForm& form, const ControlDesign& design) {
-    switch (design.Kind) {
-    case ControlKind::Label: {
-        auto* label = form.Create<vcl::TLabel>();
-        label->Caption = design.Text;
-        return label;
-    }
-    case ControlKind::Edit: {
-        auto* edit = form.Create<vcl::TEdit>();
-        edit->Text = design.Text;
-        return edit;
-    }
-    case ControlKind::Memo: {
-        auto* memo = form.Create<vcl::TMemo>();
-        memo->Lines.Add(design.Text);
-        if (design.Options & ReadOnlyList) {
-            memo->ReadOnly = true;
-            memo->ScrollBars = vcl::TScrollStyle::VerticalWhenNeeded;
-        }
-        return memo;
-    }
-    case ControlKind::Button: {
-        auto* button = form.Create<vcl::TButton>();
-        button->Caption = design.Text;
-        return button;
-    }
-    case ControlKind::Image:
-        return form.Create<vcl::TImage>();
-    }
-    return nullptr;
-}
-
-template <class T>
-T* Bind(const vcl::TForm& form, const char* name) {
-    T* control = form.Find<T>(name);
-    if (!control)
-        throw std::logic_error(std::string("the design has no control ") + name);
-    return control;
-}
-
-} // namespace
 
 TForm1::TForm1(vcl::TComponent* owner) : vcl::TForm(owner) {
     Name = "Form1";
-    Caption = Form1Design.Caption;
-    ClientWidth = Form1Design.ClientWidth;
-    ClientHeight = Form1Design.ClientHeight;
-    Color = Form1Design.Color;
-    Font = ToFont(Form1Design.Font);
-    BuildControls();
+    BuildFromDesign(*this, Form1Design, Form1Controls, Form1Captions);
     BuildMenu();
     BindFields();
     WireEvents();
     WireMenu();
-}
-
-void TForm1::BuildControls() {
-    for (const ControlDesign& design : Form1Controls) {
-        vcl::TControl* control = CreateControl(*this, design);
-        control->Name = design.Name;
-        control->SetBounds(design.Left, design.Top, design.Width, design.Height);
-        if (design.Font)
-            control->Font = ToFont(*design.Font);
-        if (design.TabOrder != NoTabStop)
-            control->TabOrder = design.TabOrder;
-    }
-    for (const CaptionDesign& caption : Form1Captions) {
-        auto* label = Bind<vcl::TLabel>(*this, caption.Label);
-        auto* field = Bind<vcl::TControl>(*this, caption.Field);
-        label->FocusControl = field;
-        field->AccessibleName = label->Caption;
-    }
 }
 
 void TForm1::BindFields() {

@@ -9,21 +9,23 @@ namespace TarvokHosei {
 
 using vcl::FloatToStr;
 
+// A unit value like the others; it lives here with the aperture rules that set it.
+double Dm = 0;
+
 void TForm1::RememberRadiusTexts() {
     shownAperture_ = EditKokei->Text;
-    shownPlateRadius_ = EditHKei->Text;
+    if (apertureFollowsPlate_)
+        Dm = H * 2;
 }
 
 void TForm1::Button3Click(vcl::TObject* /*Sender*/) {
     const FieldTexts texts{EditKokei->Text, EditKMH->Text, EditHKei->Text, EditHP->Text,
                            EditN->Text};
-    // The two fields describe one beam; the plate radius rules unless only the aperture changed.
-    const bool apertureEdited = texts.Aperture != shownAperture_;
-    const bool plateRadiusEdited = texts.PlateRadius != shownPlateRadius_;
-    const RadiusSource source = apertureEdited && !plateRadiusEdited
-                                    ? RadiusSource::ApertureField
-                                    : RadiusSource::PlateRadiusField;
-    const auto result = ReadDesign(texts, source, vcl::FormatSettings);
+    // The aperture is the mirror's own diameter. It follows the plate while the field holds
+    // the program's own text; a typed aperture is kept once accepted.
+    const bool follows = apertureFollowsPlate_ && texts.Aperture == shownAperture_;
+    const auto result = ReadDesign(
+        texts, follows ? ApertureSource::FollowsPlate : ApertureSource::Typed, vcl::FormatSettings);
     if (const auto* refusal = std::get_if<Refusal>(&result)) {
         vcl::ShowMessageBox(this, "入力の確認", refusal->Message, vcl::TMessageKind::Warning);
         auto* field = Find<vcl::TEdit>(FieldName(refusal->Field));
@@ -36,12 +38,14 @@ void TForm1::Button3Click(vcl::TObject* /*Sender*/) {
     n = design.n;
     H = design.H;
     R = design.R;
+    Dm = design.Dm;
     f = R / 2;
     YN = NeutralZoneRadius(H, k);
+    apertureFollowsPlate_ = follows;
     EditHP->Text = FloatToStr(k);
     EditN->Text = FloatToStr(n);
     EditHKei->Text = FloatToStr(H);
-    EditKokei->Text = FloatToStr(H * 2);
+    EditKokei->Text = FloatToStr(Dm);
     EditKMH->Text = FloatToStr(R);
     LabelN->Caption = "中性帯位置  " + FloatToStr(YN) + " cm";
     RememberRadiusTexts();

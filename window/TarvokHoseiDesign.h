@@ -2,50 +2,11 @@
 // properties. It only describes; TarvokHoseiBuild.cpp turns the table into controls.
 #pragma once
 
-#include "vcl/Graphics.h"
+#include "window/FormDesign.h"
 
 #include <array>
 
 namespace TarvokHosei {
-
-enum class ControlKind { Label, Edit, Memo, Button, Image };
-
-struct FontDesign {
-    const char* Name;
-    int Height; // negative: a character (em) size in pixels
-    bool Bold;
-};
-
-inline constexpr FontDesign WindowFont{"Tahoma", -11, false};
-inline constexpr FontDesign HeadingFont{"ＭＳ 明朝", -19, true};
-inline constexpr FontDesign ListFont{"Tahoma", -16, false};
-
-inline constexpr int NoTabStop = -1;
-
-// What a control does beyond its kind's defaults.
-enum ControlOption : unsigned {
-    NoOptions = 0,
-    // A list for reading: selectable and copyable, not editable, with a vertical scroll bar
-    // while its lines do not fit.
-    ReadOnlyList = 1u << 0,
-};
-
-struct ControlDesign {
-    const char* Name;
-    ControlKind Kind;
-    int Left, Top, Width, Height; // pixels at 96 dots per inch
-    const char* Text;             // caption, or the text a field holds before start-up fills it
-    const FontDesign* Font;       // nullptr: the control has no text of its own
-    int TabOrder;
-    unsigned Options = NoOptions;
-};
-
-struct FormDesign {
-    const char* Caption;
-    int ClientWidth, ClientHeight;
-    vcl::TColor Color;
-    FontDesign Font;
-};
 
 inline constexpr FormDesign Form1Design{"Form1", 666, 442, vcl::clSkyBlue, WindowFont};
 
@@ -75,12 +36,6 @@ inline constexpr std::array<ControlDesign, 19> Form1Controls{{
     {"EditN", ControlKind::Edit, 128, 221, 65, 21, "EditN", &WindowFont, 4},
 }};
 // clang-format on
-
-// Which label captions which field: screen readers announce the field by that caption.
-struct CaptionDesign {
-    const char* Label;
-    const char* Field;
-};
 
 inline constexpr std::array<CaptionDesign, 5> Form1Captions{{
     {"Label2", "EditKokei"},

@@ -6,6 +6,8 @@
 
 #include "vcl/Dialogs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace TarvokHosei {
@@ -16,17 +18,18 @@ vcl::String DateText(std::chrono::year_month_day day) {
                        static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
 }
 
-// The section sampled every millimetre of radius (at most 2000 points), so the printed curve is
-// smooth at any size.
-std::vector<std::pair<double, double>> SampledProfile(std::int64_t lastRow) {
-    std::vector<std::pair<double, double>> profile;
-    const double outer = static_cast<double>(lastRow);
+// The section sampled every millimetre of radius out to the plate's edge (at most 2000 points),
+// so the printed curve is smooth at any size and ends where the glass ends.
+std::vector<std::pair<double, double>> SampledProfile(const Design& design, ProfileMethod method) {
     const int steps =
-        static_cast<int>(std::min<std::int64_t>(2000, std::max<std::int64_t>(1, lastRow * 10)));
-    for (int s = 0; s <= steps; ++s) {
-        const double r = outer * s / steps;
-        profile.emplace_back(r, ProfileDepthAt(r, k, H, KN));
-    }
+        static_cast<int>(std::clamp<double>(std::ceil(design.H * 10), 1, 2000)); // about 1 mm apart
+    std::vector<double> radii;
+    for (int s = 0; s <= steps; ++s)
+        radii.push_back(design.H * s / steps);
+    const std::vector<double> depths = DepthsAt(design, method, radii);
+    std::vector<std::pair<double, double>> profile;
+    for (std::size_t i = 0; i < radii.size(); ++i)
+        profile.emplace_back(radii[i], depths[i]);
     return profile;
 }
 
@@ -59,11 +62,13 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
         {FieldCaption(DesignField::Index), FloatToStr(n)},
     };
     content.NeutralZone = LabelN->Caption;
-    content.ListHeading = Label9->Caption.Value() + "（mm）";
-    for (int i = 0; i < MemoHosei->Lines.Count(); ++i)
-        content.Lines.push_back(MemoHosei->Lines[i]);
+    content.Settings = DescribeSettings(settings_);
+    content.ListHeading = Label9->Caption.Value() + "（" + UnitName(settings_.Unit) + "）";
+    // The computed rows, whatever the list widget may hold.
+    for (const ProfileRow& row : rows_)
+        content.Lines.push_back(RowText(row, settings_.Unit));
     content.SectionHeading = Label6->Caption;
-    content.Profile = SampledProfile(vcl::Round(H));
+    content.Profile = SampledProfile(ShownDesign(), settings_.Method);
     content.Footer = "印刷日 " + DateText(day) + "    " + vcl::Application.Title +
                      (vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version);
     return LayOutPrintPage(content);

@@ -8,6 +8,7 @@
 #include "vcl/SysUtils.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -143,8 +144,8 @@ void CalculateQtTest::refusedValueIsReportedThenSelected_data() {
                                                                 << "12,6" << false << "「12,6」";
     QTest::newRow("aperture alone, letters") << "EditKokei"
                                              << "x" << false << "「x」";
-    QTest::newRow("mirror radius too small to compute") << "EditKMH"
-                                                        << "1e-200" << false << "値 1E-200 ";
+    QTest::newRow("mirror radius far faster than f/0.5") << "EditKMH"
+                                                         << "1e-200" << false << "値 1E-200 ";
     QTest::newRow("plate parameter empty") << "EditHP"
                                            << "" << false << "が空です";
     QTest::newRow("plate parameter above 2, 計算") << "EditHP"
@@ -216,6 +217,54 @@ void CalculateQtTest::acceptedValueRecomputesListAndPicture() {
     // 10 sqrt(0.55) = 7.416…
     QCOMPARE(fixture.Find<QLabel>("LabelN")->text(), QStringLiteral("中性帯位置  7.42 cm"));
     QVERIFY(fixture.Find("ImageHosei")->grab().toImage() != pictureBefore);
+}
+
+void CalculateQtTest::apertureLettersBesideANewPlateRadiusAreRefused() {
+    WindowFixture fixture;
+    QVERIFY(fixture.ShowAndActivate());
+    const WindowState before = StateOf(fixture, "EditKokei");
+    auto* aperture = fixture.Find<QLineEdit>("EditKokei");
+    auto* plateRadius = fixture.Find<QLineEdit>("EditHKei");
+    Retype(aperture, QStringLiteral("abc"));
+    Retype(plateRadius, QStringLiteral("10"));
+
+    ModalWatcher watcher(Press(Qt::Key_Return));
+    QTest::keyClick(plateRadius, Qt::Key_Return);
+
+    QCOMPARE(watcher.Modals().size(), std::size_t{1});
+    QCOMPARE(watcher.Modals().front().Text,
+             QStringLiteral("「主鏡口径（ｃｍ）」の「abc」は数として読めません。\n"
+                            "0 より大きく 2000 以下の数（cm）を入力してください。"));
+    // The aperture is the field to correct; the new plate radius waits as typed.
+    QTRY_VERIFY(aperture->hasFocus());
+    QCOMPARE(aperture->selectedText(), QStringLiteral("abc"));
+    QCOMPARE(plateRadius->text(), QStringLiteral("10"));
+    WindowState after = StateOf(fixture, "EditKokei");
+    after.Fields[1] = before.Fields[1]; // the typed plate radius, left as it is
+    QVERIFY(after == before);
+}
+
+void CalculateQtTest::pastedNumberWithALineBreakIsAccepted() {
+    WindowFixture fixture;
+    QVERIFY(fixture.ShowAndActivate());
+    auto* plateRadius = fixture.Find<QLineEdit>("EditHKei");
+    plateRadius->setFocus();
+    plateRadius->selectAll();
+    // A cell copied from a spreadsheet ends with a line break.
+    QApplication::clipboard()->setText(QStringLiteral("12\n"));
+    QTest::keyClick(plateRadius, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(plateRadius->text(), QStringLiteral("12\n")); // the field shows a plain "12"
+
+    ModalWatcher watcher(Press(Qt::Key_Return));
+    QTest::keyClick(plateRadius, Qt::Key_Return);
+    QVERIFY(watcher.Modals().empty());
+    QCOMPARE(plateRadius->text(), QStringLiteral("12"));
+    QCOMPARE(fixture.Find<QLineEdit>("EditKokei")->text(), QStringLiteral("24"));
+    QCOMPARE(fixture.Find<QPlainTextEdit>("MemoHosei")
+                 ->toPlainText()
+                 .split(u'\n', Qt::SkipEmptyParts)
+                 .size(),
+             13);
 }
 
 void CalculateQtTest::ctrlPOpensThePrintDialogAndCancelPrintsNothing() {

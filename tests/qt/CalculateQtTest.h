@@ -12,6 +12,8 @@ private slots:
     void refusedValueIsReportedThenSelected_data();
     void refusedValueIsReportedThenSelected();
     void acceptedValueRecomputesListAndPicture();
+    void apertureLettersBesideANewPlateRadiusAreRefused();
+    void pastedNumberWithALineBreakIsAccepted();
     void ctrlPOpensThePrintDialogAndCancelPrintsNothing();
     void printDialogWritesThePdfChosen();
 };

@@ -24,7 +24,7 @@ namespace {
 constexpr std::chrono::year_month_day PrintDay = 2026y / 12 / 15;
 
 // Where the page puts things, in millimetres from its top-left corner (window/PrintLayout.cpp).
-constexpr double SectionLeft = 132, SectionRight = 190, SectionTop = 84, SectionBottom = 262;
+constexpr double SectionLeft = 132, SectionRight = 190, SectionTop = 84, SectionBottom = 190;
 constexpr double ZeroDepthLine = SectionLeft + 20; // glass removed lies left of it
 
 constexpr int Dpi = 50;
@@ -59,17 +59,17 @@ double DeepestDepth() {
     return Depth(H * std::sqrt(k / 2));
 }
 
-// The list runs to the plate radius rounded, 13 cm, and so does the section.
+// The list runs to the plate radius rounded, 13 cm; the section ends at the plate's edge.
 constexpr int LastRow = 13;
 
 // The page scales the deepest point to 5 mm from the flat side (15 mm left of the zero-depth
-// line) and rows 0..13 onto the section's height.
+// line) and the radius 0..H onto the section's height.
 constexpr double DeepestOffsetMm = 15;
 double OutlineX(double r) {
     return ZeroDepthLine + DeepestOffsetMm * Depth(r) / -DeepestDepth();
 }
 double OutlineY(double r) {
-    return SectionTop + r * (SectionBottom - SectionTop) / LastRow;
+    return SectionTop + r * (SectionBottom - SectionTop) / H;
 }
 
 bool IsInk(const QImage& page, int x, int y) {
@@ -129,8 +129,8 @@ void PrintTest::pageCarriesHeadingDesignListDateAndNeutralZone() {
                                 "ガラスの屈折率 1.52"};
     for (const char* row : designRows)
         QVERIFY2(CountPhrase(text, QString::fromUtf8(row)) == 1, row);
-    // 178 mm of section for 13 cm of radius.
-    QCOMPARE(CountPhrase(text, QStringLiteral("縮尺 半径 1 cm = 13.69 mm")), 1);
+    // 106 mm of section for 12.6 cm of radius.
+    QCOMPARE(CountPhrase(text, QStringLiteral("縮尺 半径 1 cm = 8.413 mm")), 1);
     const QString depthScale = QStringLiteral(" 深さ 1 µm = ");
     const qsizetype at = text.indexOf(depthScale);
     QVERIFY(at >= 0);
@@ -150,12 +150,12 @@ void PrintTest::pageDrawsTheSectionOutlineToScale() {
     // pdftoppm rounds the page's size in pixels up.
     QCOMPARE(page.size(), QSize(qCeil(Px(210)), qCeil(Px(297))));
 
-    // The outline: flat side, curve, top and bottom edges, about 385 mm of line at 2 px per mm.
+    // The outline: flat side, curve, top and bottom edges, some 300 mm of line at 2 px per mm.
     const int sectionInk =
         InkIn(page, SectionLeft - 1, SectionTop - 1, SectionRight + 1, SectionBottom + 1);
     QVERIFY2(sectionInk > 600, qPrintable(QString::number(sectionInk)));
     // The flat side runs the whole height of the section.
-    for (int y = qCeil(Px(OutlineY(0.5))); y <= Px(OutlineY(LastRow - 0.5)); ++y) {
+    for (int y = qCeil(Px(OutlineY(0.5))); y <= Px(OutlineY(H - 0.5)); ++y) {
         const int side = qRound(Px(SectionLeft));
         QVERIFY2(IsInk(page, side - 1, y) || IsInk(page, side, y) || IsInk(page, side + 1, y),
                  qPrintable(QStringLiteral("no flat side in row %1").arg(y)));
@@ -184,6 +184,11 @@ void PrintTest::everyLineOfTheLargestDesignIsPrinted() {
     plateRadius->setFocus();
     plateRadius->selectAll();
     QTest::keyClicks(plateRadius, QStringLiteral("1000"));
+    // An f/0.5 mirror: the fastest camera the window accepts for this plate.
+    auto* mirrorRadius = fixture.Find<QLineEdit>("EditKMH");
+    mirrorRadius->setFocus();
+    mirrorRadius->selectAll();
+    QTest::keyClicks(mirrorRadius, QStringLiteral("2000"));
     QTest::mouseClick(fixture.Find("Button3"), Qt::LeftButton);
     const QStringList lines = ListLines(fixture);
     QCOMPARE(lines.size(), 1001);
@@ -198,8 +203,8 @@ void PrintTest::everyLineOfTheLargestDesignIsPrinted() {
         if (CountPhrase(text, line) != 1)
             missing << line;
     QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 10).join(QStringLiteral(" | "))));
-    // (1000^4 - 1.1 * 1000^2 * 1000^2) / (4 * 0.52 * 100^3) cm = -48076.923077 cm.
-    QCOMPARE(CountPhrase(text, QStringLiteral("1000 : -480769.23077 mm")), 1);
+    // (1000^4 - 1.1 * 1000^2 * 1000^2) / (4 * 0.52 * 2000^3) cm = -6.0096153846 cm.
+    QCOMPARE(CountPhrase(text, QStringLiteral("1000 : -60.09615 mm")), 1);
 }
 
 QTEST_MAIN(PrintTest)

@@ -92,6 +92,8 @@ void UsabilityTest::scrollBarOnlyWhileRowsDoNotFit() {
     QVERIFY(fixture.ShowAndActivate());
     QScrollBar* bar = List(fixture)->verticalScrollBar();
     QVERIFY(!bar->isVisible());
+    // A 20 m plate on a mirror of f/0.5 or slower.
+    Retype(fixture.Find<QLineEdit>("EditKMH"), QStringLiteral("4000"));
     Retype(fixture.Find<QLineEdit>("EditHKei"), QStringLiteral("1000"));
     QTest::keyClick(fixture.Find("EditHKei"), Qt::Key_Return);
     QCOMPARE(fixture.Form().MemoHosei->Lines.Count(), 1001);

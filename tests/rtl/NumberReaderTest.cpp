@@ -1,6 +1,8 @@
 // ReadNumber: what users type into design fields, with and without a Japanese input method.
 #include "vcl/NumberReader.h"
 
+#include "LocaleSeparators.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@ using namespace std::string_view_literals;
 
 constexpr const char* kPoint = ".";
 constexpr const char* kComma = ",";
+constexpr const char* kArabic = "\u066B";
 constexpr std::optional<double> kRefused = std::nullopt;
 
 struct ReadRow {
@@ -106,7 +109,15 @@ const ReadRow kRows[] = {
     {"Space_AfterPoint", "12. 6", kPoint, kRefused},
     {"Space_IdeographicInside", "１\u3000２", kPoint, kRefused},
     {"Space_BeforeExponent", "1 e3", kPoint, kRefused},
-    {"Space_Newline", "12.6\n", kPoint, kRefused},
+    {"Space_Newline", "12.6\n", kPoint, 12.6},
+    {"Space_CarriageReturnLineFeed", "12\r\n", kPoint, 12.0},
+    {"Space_LineBreakBefore", "\n12", kPoint, 12.0},
+    {"Space_LineBreaksAndTabs", "\t\r\n12,6\n\t", kComma, 12.6},
+    {"Space_LineBreakInside", "1\n2", kPoint, kRefused},
+    {"Space_LineBreakAfterPoint", "12.\n6", kPoint, kRefused},
+    {"Space_LineBreakAfterSign", "-\n1", kPoint, kRefused},
+    {"Space_LineBreaksOnly", "\r\n", kPoint, kRefused},
+    {"Space_VerticalTab", "12\v", kPoint, kRefused},
     {"Space_Empty", "", kPoint, kRefused},
     {"Space_Blank", "   ", kPoint, kRefused},
     {"Space_IdeographicOnly", "\u3000\u3000", kPoint, kRefused},
@@ -158,6 +169,40 @@ const ReadRow kRows[] = {
     {"TwoSeparators_PointThenCommaInCommaLocale", "1.2,3", kComma, kRefused},
     {"TwoSeparators_CommasInCommaLocale", "1,2,3", kComma, kRefused},
     {"TwoSeparators_Adjacent", "1..2", kPoint, kRefused},
+
+    // A multi-byte separator: Arabic and Persian "٫" (U+066B).
+    {"Arabic_Separator", "12\u066B6", kArabic, 12.6},
+    {"Arabic_PointStillReads", "12.6", kArabic, 12.6},
+    {"Arabic_CommaRefused", "12,6", kArabic, kRefused},
+    {"Arabic_FullWidthCommaRefused", "１２，６", kArabic, kRefused},
+    {"Arabic_Leading", "\u066B5", kArabic, 0.5},
+    {"Arabic_Trailing", "5\u066B", kArabic, 5.0},
+    {"Arabic_Negative", "-0\u066B5e1", kArabic, -5.0},
+    {"Arabic_Twice", "1\u066B2\u066B3", kArabic, kRefused},
+    {"Arabic_WithPoint", "1\u066B2.3", kArabic, kRefused},
+    {"Arabic_ThreeDigitsAfterPoint", "1.000", kArabic, 1.0},
+    {"Arabic_HalfSeparator",
+     "12\xD9"
+     "6",
+     kArabic, kRefused},
+    {"Arabic_SeparatorInPointLocale", "12\u066B6", kPoint, kRefused},
+
+    // A comma locale refuses a point with exactly three digits: "1.000" means a thousand to a
+    // German reader. Other digit counts and the point locale read as before.
+    {"Group_OneThousand", "1.000", kComma, kRefused},
+    {"Group_TwelveThousandSix", "12.600", kComma, kRefused},
+    {"Group_Negative", "-1.000", kComma, kRefused},
+    {"Group_FullWidth", "１．０００", kComma, kRefused},
+    {"Group_WithExponent", "1.000e3", kComma, kRefused},
+    {"Group_NoWholeDigits", ".500", kComma, kRefused},
+    {"Group_PaddedWithLineBreak", "1.000\n", kComma, kRefused},
+    {"Group_CommaThreeDigits", "1,000", kComma, 1.0},
+    {"Group_OneDigit", "12.6", kComma, 12.6},
+    {"Group_TwoDigits", "1.50", kComma, 1.5},
+    {"Group_FourDigits", "1.0000", kComma, 1.0},
+    {"Group_NoDigits", "1.", kComma, 1.0},
+    {"Group_PointLocale", "1.000", kPoint, 1.0},
+    {"Group_PointLocaleTwelveThousandSix", "12.600", kPoint, 12.6},
 
     // Thousands separators, in every form.
     {"Thousands_CommaInPointLocale", "1,000.5", kPoint, kRefused},
@@ -284,6 +329,15 @@ std::vector<double> RoundTripValues() {
     return values;
 }
 
+// "1.234" or "5.125e-7": a comma locale refuses it, as a German reader sees a thousands group.
+bool PointWithThreeDigits(std::string_view text) {
+    const auto point = text.find('.');
+    if (point == std::string_view::npos)
+        return false;
+    const auto end = text.find_first_not_of("0123456789", point + 1);
+    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3;
+}
+
 TEST(ReadNumberRoundTrip, ShortestTextReadsBackInBothLocalesAndFullWidth) {
     for (const double value : RoundTripValues()) {
         const std::string text = Shortest(value);
@@ -292,6 +346,11 @@ TEST(ReadNumberRoundTrip, ShortestTextReadsBackInBothLocalesAndFullWidth) {
             const auto settings = SettingsWith(separator);
             const auto ascii = vcl::ReadNumber(text, settings);
             const auto wide = vcl::ReadNumber(FullWidth(text), settings);
+            if (separator == kComma && PointWithThreeDigits(text)) {
+                EXPECT_FALSE(ascii.has_value());
+                EXPECT_FALSE(wide.has_value());
+                continue;
+            }
             ASSERT_TRUE(ascii.has_value());
             ASSERT_TRUE(wide.has_value());
             EXPECT_EQ(std::bit_cast<std::uint64_t>(*ascii), std::bit_cast<std::uint64_t>(value));
@@ -312,18 +371,188 @@ TEST(ReadNumberRoundTrip, CommaLocaleReadsTheCommaFormOfEveryValue) {
     }
 }
 
-// Any separator setting other than a comma leaves the point as the only separator.
-TEST(ReadNumberSettings, OtherSeparatorSettingsAddNothing) {
-    for (const char* separator : {"", "'", "\u066B", ".."}) {
+// A separator setting with a character that also belongs to numbers adds nothing; any other
+// setting, whatever its length, is read as the separator it is.
+TEST(ReadNumberSettings, UnusableSeparatorSettingsAddNothing) {
+    for (const char* separator : {"", "'1", "-", "+", " ", "\u3000", "\n", "\xFF"}) {
         SCOPED_TRACE(separator);
         const auto settings = SettingsWith(separator);
         EXPECT_EQ(vcl::ReadNumber("12.6", settings), std::optional<double>(12.6));
-        EXPECT_EQ(vcl::ReadNumber("12'6", settings), kRefused);
-        EXPECT_EQ(vcl::ReadNumber("12\u066B6", settings), kRefused);
+        EXPECT_EQ(vcl::ReadNumber("12,6", settings), kRefused);
+        if (*separator != '\0') {
+            EXPECT_EQ(vcl::ReadNumber(std::string("12") + separator + "6", settings), kRefused);
+        }
+    }
+}
+
+TEST(ReadNumberSettings, OtherSeparatorsAreReadAsTyped) {
+    for (const char* separator : {"'", "\u066B", "..", "\u00B7", "\u200F\u066B"}) {
+        SCOPED_TRACE(separator);
+        const auto settings = SettingsWith(separator);
+        EXPECT_EQ(vcl::ReadNumber(std::string("12") + separator + "6", settings),
+                  std::optional<double>(12.6));
+        EXPECT_EQ(vcl::ReadNumber("12.6", settings), std::optional<double>(12.6));
+        EXPECT_EQ(vcl::ReadNumber("12,6", settings), kRefused);
     }
     EXPECT_EQ(vcl::ReadNumber("12,6", SettingsWith("，")), std::optional<double>(12.6));
-    EXPECT_EQ(vcl::ReadNumber("12,6", SettingsWith("")), kRefused);
+    EXPECT_EQ(vcl::ReadNumber("12.000", SettingsWith("，")), kRefused);
 }
+
+// Why a text gives no number: the messages are built on it.
+struct FaultRow {
+    const char* name;
+    std::string_view text;
+    const char* separator;
+    vcl::TNumberFault fault;
+};
+
+void PrintTo(const FaultRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+using vcl::TNumberFault;
+const FaultRow kFaultRows[] = {
+    {"Read", "12.6", kPoint, TNumberFault::None},
+    {"Letters", "abc", kPoint, TNumberFault::NotANumber},
+    {"Empty", "", kPoint, TNumberFault::NotANumber},
+    {"Overflow", "1e999", kPoint, TNumberFault::TooLarge},
+    {"NegativeOverflow", "-1e999", kPoint, TNumberFault::TooLarge},
+    {"JustAboveLargest", "1.7976931348623159e308", kPoint, TNumberFault::TooLarge},
+    {"SixHundredDigits",
+     std::string_view("9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "9999999999999999999999999999999999999999999999999"
+                      "999999999999"),
+     kPoint, TNumberFault::TooLarge},
+    {"LongZeroFractionOverflow", "0.0000000001e320", kPoint, TNumberFault::TooLarge},
+    {"HugeExponentDigits", "1e99999999999999999999999", kPoint, TNumberFault::TooLarge},
+    {"Underflow", "1e-400", kPoint, TNumberFault::TooSmall},
+    {"NegativeUnderflow", "-1e-400", kPoint, TNumberFault::TooSmall},
+    {"Subnormal", "1e-310", kPoint, TNumberFault::TooSmall},
+    {"JustBelowNormal", "2.2250738585072011e-308", kPoint, TNumberFault::TooSmall},
+    {"ManyDigitsTimesTinyExponent", "123456789e-330", kPoint, TNumberFault::TooSmall},
+    {"HugeNegativeExponentDigits", "5e-99999999999999999999999", kPoint, TNumberFault::TooSmall},
+    {"ZeroWithHugeExponent", "0e99999", kPoint, TNumberFault::None},
+    {"GroupInCommaLocale", "1.000", kComma, TNumberFault::AmbiguousPoint},
+    {"GroupOverflowInCommaLocale", "1.000e999", kComma, TNumberFault::AmbiguousPoint},
+    {"GroupInPointLocale", "1.000", kPoint, TNumberFault::None},
+    {"CommaInPointLocale", "1,000", kPoint, TNumberFault::NotANumber},
+};
+
+class ReadNumberFaults : public testing::TestWithParam<FaultRow> {};
+
+TEST_P(ReadNumberFaults, SaysWhyATextGivesNoNumber) {
+    const FaultRow& row = GetParam();
+    const vcl::TNumberReading reading =
+        vcl::ReadNumberExplained(row.text, SettingsWith(row.separator));
+    EXPECT_EQ(reading.Fault, row.fault);
+    if (row.fault != TNumberFault::None) {
+        EXPECT_EQ(reading.Value, 0.0);
+    }
+    EXPECT_EQ(vcl::ReadNumber(row.text, SettingsWith(row.separator)).has_value(),
+              row.fault == TNumberFault::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadNumberFaults, testing::ValuesIn(kFaultRows),
+                         [](const testing::TestParamInfo<FaultRow>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// Every text the program writes reads back: FloatToStr's text in each locale's separator reads
+// as the value the text shows, which FloatToStr writes the same again. The reference is
+// std::from_chars on the same text with a point.
+std::string WithPoint(std::string text, std::string_view separator) {
+    const auto at = text.find(separator);
+    return at == std::string::npos ? text : text.replace(at, separator.size(), ".");
+}
+
+double FromChars(const std::string& text) {
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// Values a design may have, the edges of FloatToStr's plain notation, halves and tiny negatives.
+std::vector<double> WrittenValues() {
+    std::vector<double> values = RoundTripValues();
+    for (const double edge : {0.5,
+                              2.5,
+                              -0.5,
+                              25.2,
+                              12.6,
+                              1.52,
+                              1.1,
+                              1000.0,
+                              2000.0,
+                              1e-4,
+                              9.99999999999999e-5,
+                              1e15,
+                              999999999999999.0,
+                              -0.000001,
+                              1.0000000000000002,
+                              2.0000000000000004,
+                              4.999999999999996,
+                              0.30000000000000004,
+                              123.456,
+                              1000.5}) {
+        values.push_back(edge);
+    }
+    return values;
+}
+
+class WrittenTextReadsBack : public testing::TestWithParam<tarvok_test::LocaleSeparator> {};
+
+TEST_P(WrittenTextReadsBack, InEveryLocaleSeparator) {
+    vcl::TFormatSettings settings;
+    settings.DecimalSeparator = std::string(GetParam().text);
+    for (const double value : WrittenValues()) {
+        const std::string text = vcl::FloatToStr(value, settings);
+        SCOPED_TRACE(text);
+        // 15 digits of the smallest normal doubles name a subnormal number, which the reader
+        // refuses; the window refuses such values before it writes them.
+        if (!std::isnormal(FromChars(WithPoint(text, GetParam().text))) && value != 0)
+            continue;
+        const auto read = vcl::ReadNumber(text, settings);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, FromChars(WithPoint(text, GetParam().text)));
+        EXPECT_EQ(vcl::FloatToStr(*read, settings), text);
+    }
+}
+
+// A value of at most 15 significant digits is written exactly, so it reads back to itself.
+TEST_P(WrittenTextReadsBack, FifteenDigitValuesExactly) {
+    vcl::TFormatSettings settings;
+    settings.DecimalSeparator = std::string(GetParam().text);
+    std::mt19937_64 random(20261215); // fixed seed: the same values on every run
+    std::uniform_int_distribution<std::int64_t> mantissa(-999999999999999, 999999999999999);
+    std::uniform_int_distribution<int> exponent(-320, 300);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string decimal =
+            std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
+        const double value = FromChars(decimal);
+        if (!std::isnormal(value) || !std::isnormal(FromChars(Shortest(value))))
+            continue;
+        SCOPED_TRACE(decimal);
+        const auto read = vcl::ReadNumber(vcl::FloatToStr(value, settings), settings);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, WrittenTextReadsBack,
+                         testing::ValuesIn(tarvok_test::kLocaleSeparators),
+                         [](const testing::TestParamInfo<tarvok_test::LocaleSeparator>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // The overload without settings follows the process-wide FormatSettings.
 class ReadNumberGlobalSettings : public testing::Test {

@@ -29,6 +29,7 @@ constexpr Field Index = &TForm1::EditN;
 
 constexpr const char* kPoint = ".";
 constexpr const char* kComma = ",";
+constexpr const char* kArabic = "\u066B"; // Arabic and Persian
 
 // The captions as the window shows them beside the fields.
 constexpr const char* kApertureCaption = "主鏡口径（ｃｍ）";
@@ -54,12 +55,10 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
     return out << row.name;
 }
 
-// Writes a point-separator text with the given separator.
+// Writes a point-separator text with the given separator, whatever its length.
 std::string Local(std::string text, const char* separator) {
-    for (char& c : text)
-        if (c == '.')
-            c = separator[0];
-    return text;
+    const auto point = text.find('.');
+    return point == std::string::npos ? text : text.replace(point, 1, separator);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -89,14 +88,16 @@ const LimitRow kLimitRows[] = {
     {"MirrorRadius_Negative", MirrorRadius, "-100", kPoint, kRefused, kMirrorCaption,
      "0 より大きい"},
     {"MirrorRadius_Exponent", MirrorRadius, "2e2", kPoint, "200", nullptr, nullptr},
+    // Far faster than f/0.5 before its cube underflows; see Design_MirrorCubeUnderflows.
     {"MirrorRadius_CubeUnderflows", MirrorRadius, "1e-120", kPoint, kRefused, kMirrorCaption,
-     "計算できません"},
+     "F/0.5"},
     {"MirrorRadius_CubeOverflows", MirrorRadius, "1e120", kPoint, kRefused, kMirrorCaption,
      "計算できません"},
     {"MirrorRadius_ReadOverflows", MirrorRadius, "1e999", kPoint, kRefused, kMirrorCaption,
      "0 より大きい"},
 
-    {"PlateRadius_Largest", PlateRadius, "1000", kPoint, "1000", nullptr, nullptr},
+    // With the start-up mirror this plate makes an f/0.025 camera; see Design_LargestPlate.
+    {"PlateRadius_Largest", PlateRadius, "1000", kPoint, kRefused, kMirrorCaption, "F/0.5"},
     {"PlateRadius_JustAboveLargest", PlateRadius, "1000.01", kPoint, kRefused, kPlateCaption,
      "1000 以下"},
     {"PlateRadius_Zero", PlateRadius, "0", kPoint, kRefused, kPlateCaption, "1000 以下"},
@@ -129,6 +130,26 @@ const LimitRow kLimitRows[] = {
     {"PlateRadius_Letters", PlateRadius, "abc", kPoint, kRefused, kPlateCaption, "1000 以下"},
     {"PlateRadius_NaN", PlateRadius, "nan", kPoint, kRefused, kPlateCaption, "1000 以下"},
     {"PlateRadius_Infinity", PlateRadius, "inf", kPoint, kRefused, kPlateCaption, "1000 以下"},
+    {"PlateRadius_LineBreakAfter", PlateRadius, "12\n", kPoint, "12", nullptr, nullptr},
+    {"PlateRadius_LineBreaksAround", PlateRadius, "\r\n12.6\r\n", kPoint, "12.6", nullptr, nullptr},
+    {"PlateRadius_TabAndLineBreak", PlateRadius, "\t12,5\n", kComma, "12,5", nullptr, nullptr},
+    {"PlateRadius_LineBreakInside", PlateRadius, "1\n2", kPoint, kRefused, kPlateCaption,
+     "数として読めません"},
+    {"PlateRadius_ArabicSeparator", PlateRadius, "12\u066B5", kArabic, "12\u066B5", nullptr,
+     nullptr},
+    {"PlateRadius_PointInArabicLocale", PlateRadius, "12.5", kArabic, "12\u066B5", nullptr,
+     nullptr},
+    {"PlateRadius_CommaInArabicLocale", PlateRadius, "12,5", kArabic, kRefused, kPlateCaption,
+     "1000 以下"},
+    {"PlateRadius_GroupInCommaLocale", PlateRadius, "12.600", kComma, kRefused, kPlateCaption,
+     "「,」を使って"},
+    {"PlateRadius_ThreeDecimalsInPointLocale", PlateRadius, "12.600", kPoint, "12.6", nullptr,
+     nullptr},
+    {"PlateRadius_Overflow", PlateRadius, "1e999", kPoint, kRefused, kPlateCaption, "大きすぎます"},
+    {"PlateRadius_Underflow", PlateRadius, "1e-400", kPoint, kRefused, kPlateCaption,
+     "0 に近すぎます"},
+    {"PlateRadius_JustAboveLargestShownAsLargest", PlateRadius, "1000.0000000000002", kPoint,
+     kRefused, kPlateCaption, "1000 よりわずかに大きい"},
 
     {"Parameter_Zero", Parameter, "0", kPoint, "0", nullptr, nullptr},
     {"Parameter_Two", Parameter, "2", kPoint, "2", nullptr, nullptr},
@@ -146,6 +167,20 @@ const LimitRow kLimitRows[] = {
     {"Index_AboveThree", Index, "3.01", kPoint, kRefused, kIndexCaption, "1 より大きく 3 以下"},
     {"Index_JustAboveThreeCommaLocale", Index, "3,0000001", kComma, kRefused, kIndexCaption,
      "1 より大きく 3 以下"},
+    {"Index_JustAboveOneShownAsOne", Index, "1.0000000000000002", kPoint, kRefused, kIndexCaption,
+     "1 に近すぎて"},
+    {"Index_JustBelowOneShownAsOne", Index, "0.9999999999999999", kPoint, kRefused, kIndexCaption,
+     "1 よりわずかに小さい"},
+    {"Parameter_JustAboveTwoShownAsTwo", Parameter, "2.0000000000000004", kPoint, kRefused,
+     kParameterCaption, "2 よりわずかに大きい"},
+    {"MirrorRadius_AtHalf", MirrorRadius, "25.2", kPoint, "25.2", nullptr, nullptr},
+    {"MirrorRadius_FasterThanHalf", MirrorRadius, "25.1", kPoint, kRefused, kMirrorCaption,
+     "F/0.5"},
+    {"Aperture_PlateDiameter", Aperture, "25.20", kPoint, "25.2", nullptr, nullptr},
+    {"Aperture_BelowPlateDiameter", Aperture, "25.1", kPoint, kRefused, kApertureCaption,
+     "補正板の直径 25.2 より小さい"},
+    {"Aperture_HalfBelowCommaLocale", Aperture, "25,15", kComma, kRefused, kApertureCaption,
+     "補正板の直径 25,2 より小さい"},
 };
 
 class LimitTest : public ::testing::TestWithParam<LimitRow> {};
@@ -201,6 +236,14 @@ const RefusalRow kRefusalRows[] = {
      {{PlateRadius, "1"}, {Parameter, "1"}, {MirrorRadius, "4e-103"}},
      kMirrorCaption},
     {"ParameterBesideValidAperture", {{Aperture, "30"}, {Parameter, "-0.0001"}}, kParameterCaption},
+    {"ApertureUnreadableBesideNewPlateRadius",
+     {{Aperture, "abc"}, {PlateRadius, "10"}},
+     kApertureCaption},
+    {"ApertureBelowNewPlateDiameter", {{Aperture, "60"}, {PlateRadius, "40"}}, kApertureCaption},
+    {"MirrorFasterThanHalfBesideValidIndex",
+     {{Index, "1.6"}, {MirrorRadius, "1e-5"}},
+     kMirrorCaption},
+    {"PlateRadiusTooLargeForTheMirror", {{PlateRadius, "50.5"}}, kMirrorCaption},
 };
 
 class RefusalTest : public ::testing::TestWithParam<RefusalRow> {};
@@ -209,7 +252,7 @@ TEST_P(RefusalTest, LeavesTheWholeStateOfTheLastDesign) {
     FormFixture fixture;
     TForm1& form = fixture.form;
     // A fitted drawing first, so the state differs from start-up in every part.
-    Type(form, PlateRadius, "100");
+    Type(form, PlateRadius, "50");
     form.Button3->Click();
     ASSERT_TRUE(vcl::headless::Messages().empty());
     for (const Edit& edit : GetParam().edits)
@@ -219,7 +262,8 @@ TEST_P(RefusalTest, LeavesTheWholeStateOfTheLastDesign) {
     ASSERT_EQ(vcl::headless::Messages().size(), 1u);
     EXPECT_NE(vcl::headless::Messages()[0].Text.find(GetParam().caption), std::string::npos);
     EXPECT_EQ(FirstDifference(typed, TakeSnapshot(form)), "");
-    EXPECT_EQ(TarvokHosei::H, 100.0);
+    EXPECT_EQ(TarvokHosei::H, 50.0);
+    EXPECT_EQ(TarvokHosei::Dm, 100.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, RefusalTest, ::testing::ValuesIn(kRefusalRows),
@@ -354,9 +398,10 @@ struct DrawingRow {
 };
 
 const DrawingRow kDrawingRows[] = {
-    {"LargePlateRemovesGlass", kPoint, "100", "100", "1.1", 100, 100, 1.1L, "3.87", true},
-    {"LargePlateCommaLocale", kComma, "100", "100", "1.1", 100, 100, 1.1L, "3,87", true},
-    {"LargePlateAddsGlass", kPoint, "100", "100", "0", 100, 100, 0, "3.87", true},
+    // f/0.5, the fastest camera accepted.
+    {"LargePlateRemovesGlass", kPoint, "200", "100", "1.1", 200, 100, 1.1L, "3.87", true},
+    {"LargePlateCommaLocale", kComma, "200", "100", "1.1", 200, 100, 1.1L, "3,87", true},
+    {"LargePlateAddsGlass", kPoint, "200", "100", "0", 200, 100, 0, "3.87", true},
     {"DeepProfileOnStartUpPlate", kPoint, "30", "12.6", "1.1", 30, 12.6L, 1.1L, "29", true},
     {"ShallowProfileFits", kPoint, "400", "13", "1.1", 400, 13, 1.1L, "29", false},
     {"TinyPlateHasOneRow", kPoint, "100", "0.3", "1.1", 100, 0.3L, 1.1L, "29", false},
@@ -475,96 +520,188 @@ TEST_P(RecalculateTest, StartUpDesignGivesTheStartUpStateAgain) {
 
     // Another design in between, drawn at fitted scales, must leave no trace.
     Type(form, PlateRadius, "100");
+    Type(form, MirrorRadius, "200");
     Type(form, Parameter, "0");
     form.Button3->Click();
+    ASSERT_TRUE(vcl::headless::Messages().empty());
     ASSERT_NE(FirstDifference(startUp, TakeSnapshot(form)), "");
     Type(form, PlateRadius, Local("12.6", GetParam()).c_str());
+    Type(form, MirrorRadius, "100");
     Type(form, Parameter, Local("1.1", GetParam()).c_str());
     form.Button3->Click();
     EXPECT_TRUE(vcl::headless::Messages().empty());
     EXPECT_EQ(FirstDifference(startUp, TakeSnapshot(form)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, RecalculateTest, ::testing::Values(kPoint, kComma),
+INSTANTIATE_TEST_SUITE_P(Separators, RecalculateTest, ::testing::Values(kPoint, kComma, kArabic),
                          [](const auto& row) {
-                             return std::string(row.param == kPoint ? "Point" : "Comma");
+                             const std::string separator = row.param;
+                             return separator == kPoint   ? std::string("Point")
+                                    : separator == kComma ? std::string("Comma")
+                                                          : std::string("Arabic");
                          });
 
 // ---------------------------------------------------------------------------------------------
-// Aperture and plate radius describe one beam; the plate radius rules unless only the aperture
-// was edited since the last calculation.
+// 主鏡口径 is the mirror's own diameter. It follows the plate (2H) while the field holds the
+// program's own text; a typed aperture is kept once 計算 accepts it, and must cover the plate.
 
-struct BeamRow {
+struct ApertureRow {
     const char* name;
     const char* separator;
-    const char* aperture;    // typed, or nullptr
-    const char* plateRadius; // typed, or nullptr
-    double H;
+    std::vector<Edit> edits;
+    double H, Dm;
     const char *apertureShown, *plateRadiusShown;
 };
 
-const BeamRow kBeamRows[] = {
-    {"ApertureOnly", kPoint, "30", nullptr, 15, "30", "15"},
-    {"ApertureOnlyOddCentimetres", kPoint, "25", nullptr, 12.5, "25", "12.5"},
-    {"ApertureOnlyCommaLocale", kComma, "30,5", nullptr, 15.25, "30,5", "15,25"},
-    {"ApertureRetypedSameValue", kPoint, "25.20", nullptr, 12.6, "25.2", "12.6"},
-    {"PlateRadiusOnly", kPoint, nullptr, "10", 10, "20", "10"},
-    {"BothEdited", kPoint, "30", "10", 10, "20", "10"},
-    {"BothEditedApertureUnreadable", kPoint, "abc", "10", 10, "20", "10"},
+const ApertureRow kApertureRows[] = {
+    {"PlateRadiusOnlyIsFollowed", kPoint, {{PlateRadius, "10"}}, 10, 20, "20", "10"},
+    {"LargerPlateIsFollowed",
+     kPoint,
+     {{PlateRadius, "50"}, {MirrorRadius, "100"}},
+     50,
+     100,
+     "100",
+     "50"},
+    {"HalfCentimetrePlateCommaLocale",
+     kComma,
+     {{PlateRadius, "10,25"}},
+     10.25,
+     20.5,
+     "20,5",
+     "10,25"},
+    {"ApertureOnlyIsKept", kPoint, {{Aperture, "30"}}, 12.6, 30, "30", "12.6"},
+    {"ApertureAndPlateRadiusTogether",
+     kPoint,
+     {{Aperture, "40"}, {PlateRadius, "16"}},
+     16,
+     40,
+     "40",
+     "16"},
+    {"ApertureEqualToTheNewPlateDiameter",
+     kPoint,
+     {{Aperture, "32"}, {PlateRadius, "16"}},
+     16,
+     32,
+     "32",
+     "16"},
+    {"ApertureRetypedAsPlateDiameter", kPoint, {{Aperture, "25.20"}}, 12.6, 25.2, "25.2", "12.6"},
+    {"ApertureCommaLocale", kComma, {{Aperture, "30,5"}}, 12.6, 30.5, "30,5", "12,6"},
+    {"ApertureArabicLocale",
+     kArabic,
+     {{Aperture, "30\u066B5"}},
+     12.6,
+     30.5,
+     "30\u066B5",
+     "12\u066B6"},
+    {"LargestMirrorOnLargestPlate",
+     kPoint,
+     {{Aperture, "2000"}, {PlateRadius, "1000"}, {MirrorRadius, "2000"}},
+     1000,
+     2000,
+     "2000",
+     "1000"},
+    {"LargestPlateFollowedWithAnF05Mirror",
+     kPoint,
+     {{PlateRadius, "1000"}, {MirrorRadius, "2000"}},
+     1000,
+     2000,
+     "2000",
+     "1000"},
 };
 
-class BeamTest : public ::testing::TestWithParam<BeamRow> {};
+class ApertureTest : public ::testing::TestWithParam<ApertureRow> {};
 
-TEST_P(BeamTest, PlateRadiusRulesUnlessOnlyTheApertureChanged) {
-    const BeamRow& row = GetParam();
+TEST_P(ApertureTest, FollowsThePlateUntilTyped) {
+    const ApertureRow& row = GetParam();
     FormFixture fixture(row.separator);
     TForm1& form = fixture.form;
-    if (row.aperture)
-        Type(form, Aperture, row.aperture);
-    if (row.plateRadius)
-        Type(form, PlateRadius, row.plateRadius);
+    for (const Edit& edit : row.edits)
+        Type(form, edit.field, edit.text);
     form.Button3->Click();
-    EXPECT_TRUE(vcl::headless::Messages().empty());
+    ASSERT_TRUE(vcl::headless::Messages().empty()) << vcl::headless::Messages()[0].Text;
     EXPECT_EQ(TarvokHosei::H, row.H);
+    EXPECT_EQ(TarvokHosei::Dm, row.Dm);
     EXPECT_EQ(TextOf(form, Aperture), row.apertureShown);
     EXPECT_EQ(TextOf(form, PlateRadius), row.plateRadiusShown);
+    // The list does not depend on the mirror's diameter.
     EXPECT_EQ(form.MemoHosei->Lines.Count(), vcl::Round(row.H) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, BeamTest, ::testing::ValuesIn(kBeamRows),
+INSTANTIATE_TEST_SUITE_P(Edits, ApertureTest, ::testing::ValuesIn(kApertureRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Beam, ApertureEditOutlivesARefusalElsewhere) {
+TEST(Aperture, StartsAsThePlateDiameter) {
+    FormFixture fixture;
+    EXPECT_EQ(TextOf(fixture.form, Aperture), "25.2");
+    EXPECT_EQ(TarvokHosei::Dm, 25.2);
+}
+
+TEST(Aperture, FollowsEveryNewPlateRadiusUntilTyped) {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    Type(form, PlateRadius, "10");
+    form.Button3->Click();
+    ASSERT_EQ(TextOf(form, Aperture), "20");
+    Type(form, PlateRadius, "15");
+    form.Button3->Click();
+    EXPECT_EQ(TextOf(form, Aperture), "30");
+    EXPECT_EQ(TarvokHosei::Dm, 30.0);
+    EXPECT_TRUE(vcl::headless::Messages().empty());
+}
+
+TEST(Aperture, TypedApertureIsKeptOnLaterCalculations) {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    Type(form, Aperture, "40");
+    form.Button3->Click();
+    Type(form, PlateRadius, "15");
+    form.Button3->Click();
+    EXPECT_EQ(TextOf(form, Aperture), "40");
+    Type(form, PlateRadius, "20");
+    form.Button3->Click();
+    EXPECT_EQ(TextOf(form, Aperture), "40");
+    EXPECT_EQ(TarvokHosei::Dm, 40.0);
+    EXPECT_EQ(TarvokHosei::H, 20.0);
+    ASSERT_TRUE(vcl::headless::Messages().empty());
+    // Now a wider plate than the kept mirror is refused at the aperture.
+    Type(form, PlateRadius, "20.5");
+    form.Button3->Click();
+    ASSERT_EQ(vcl::headless::Messages().size(), 1u);
+    EXPECT_EQ(vcl::headless::Messages()[0].Text,
+              "「主鏡口径（ｃｍ）」の値 40 は補正板の直径 41 より小さいので使えません。\n"
+              "補正板の直径 41 以上、2000 以下の数（cm）を入力してください。");
+    EXPECT_EQ(TarvokHosei::H, 20.0);
+}
+
+TEST(Aperture, RefusalLeavesItFollowing) {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    Type(form, Aperture, "abc");
+    form.Button3->Click();
+    ASSERT_EQ(vcl::headless::Messages().size(), 1u);
+    // Back to the program's own text: the next plate radius rewrites it again.
+    Type(form, Aperture, "25.2");
+    Type(form, PlateRadius, "10");
+    form.Button3->Click();
+    EXPECT_EQ(vcl::headless::Messages().size(), 1u);
+    EXPECT_EQ(TextOf(form, Aperture), "20");
+    EXPECT_EQ(TarvokHosei::Dm, 20.0);
+}
+
+TEST(Aperture, TypedApertureOutlivesARefusalElsewhere) {
     FormFixture fixture;
     TForm1& form = fixture.form;
     Type(form, Aperture, "30");
     Type(form, Parameter, "5");
     form.Button3->Click();
     ASSERT_EQ(vcl::headless::Messages().size(), 1u);
-    EXPECT_EQ(TarvokHosei::H, 12.6);
+    EXPECT_EQ(TarvokHosei::Dm, 25.2);
     Type(form, Parameter, "1");
     form.Button3->Click();
     EXPECT_EQ(vcl::headless::Messages().size(), 1u);
-    EXPECT_EQ(TarvokHosei::H, 15.0);
-    EXPECT_EQ(TextOf(form, PlateRadius), "15");
-}
-
-TEST(Beam, EditsCountFromTheLastCalculation) {
-    FormFixture fixture;
-    TForm1& form = fixture.form;
-    Type(form, PlateRadius, "10");
-    form.Button3->Click();
-    ASSERT_EQ(TextOf(form, Aperture), "20");
-    // Only the aperture now differs from what the last calculation wrote.
-    Type(form, Aperture, "40");
-    form.Button3->Click();
-    EXPECT_EQ(TarvokHosei::H, 20.0);
-    // And now only the plate radius.
-    Type(form, PlateRadius, "7");
-    form.Button3->Click();
-    EXPECT_EQ(TarvokHosei::H, 7.0);
-    EXPECT_EQ(TextOf(form, Aperture), "14");
-    EXPECT_TRUE(vcl::headless::Messages().empty());
+    EXPECT_EQ(TarvokHosei::H, 12.6);
+    EXPECT_EQ(TarvokHosei::Dm, 30.0);
+    EXPECT_EQ(TextOf(form, Aperture), "30");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -579,7 +716,7 @@ struct EnterRow {
 };
 
 const EnterRow kEnterRows[] = {
-    {"Aperture", Aperture, "30", 15, &TarvokHosei::H},
+    {"Aperture", Aperture, "30", 30, &TarvokHosei::Dm},
     {"MirrorRadius", MirrorRadius, "200", 200, &TarvokHosei::R},
     {"PlateRadius", PlateRadius, "10", 10, &TarvokHosei::H},
     {"Parameter", Parameter, "1.5", 1.5, &TarvokHosei::k},
@@ -600,7 +737,9 @@ TEST_P(EnterTest, EnterCalculatesOtherKeysDoNot) {
     (form.*row.field)->UserPressed('\r');
     EXPECT_TRUE(vcl::headless::Messages().empty());
     EXPECT_EQ(*row.unit, row.expected);
-    EXPECT_NE(TakeSnapshot(form).lines, typed.lines);
+    if (row.unit != &TarvokHosei::Dm) { // the list does not depend on the mirror's diameter
+        EXPECT_NE(TakeSnapshot(form).lines, typed.lines);
+    }
 }
 
 TEST(Enter, RefusedValueShowsTheMessage) {

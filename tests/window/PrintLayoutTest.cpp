@@ -73,18 +73,31 @@ bool Overlap(const Box& a, const Box& b) {
            b.top < a.bottom - hair;
 }
 
-const vcl::TPrintText* FindText(const vcl::TPrintJob& job, const std::string& text) {
-    for (const auto& t : job.Texts)
+const vcl::TPrintText* FindText(const vcl::TPrintPage& page, const std::string& text) {
+    for (const auto& t : page.Texts)
         if (t.Text == text)
             return &t;
     return nullptr;
 }
 
-const vcl::TPrintText* FindTextStarting(const vcl::TPrintJob& job, const std::string& start) {
-    for (const auto& t : job.Texts)
+const vcl::TPrintText* FindTextStarting(const vcl::TPrintPage& page, const std::string& start) {
+    for (const auto& t : page.Texts)
         if (t.Text.starts_with(start))
             return &t;
     return nullptr;
+}
+
+// Where a text stands in the whole job: its page and the text.
+struct Placed {
+    std::size_t page;
+    const vcl::TPrintText* text;
+};
+
+std::optional<Placed> FindInJob(const vcl::TPrintJob& job, const std::string& text) {
+    for (std::size_t p = 0; p < job.Pages.size(); ++p)
+        if (const vcl::TPrintText* t = FindText(job.Pages[p], text))
+            return Placed{p, t};
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -93,17 +106,18 @@ const vcl::TPrintText* FindTextStarting(const vcl::TPrintJob& job, const std::st
 struct PageRow {
     const char* name;
     const char* separator;
-    const char* plateRadius; // typed, or nullptr for the start-up design
-    const char* parameter;   // typed, or nullptr
+    const char* plateRadius;  // typed, or nullptr for the start-up design
+    const char* parameter;    // typed, or nullptr
+    const char* mirrorRadius; // typed, or nullptr; at least twice the plate radius (f/0.5)
 };
 
 // clang-format off
 const PageRow kPageRows[] = {
-    {"StartUp", ".", nullptr, nullptr},
-    {"StartUpCommaLocale", ",", nullptr, nullptr},
-    {"LargestPlate", ".", "1000", nullptr}, // 1001 lines
-    {"LargePlateAddsGlass", ".", "100", "0"},
-    {"TinyPlate", ".", "0.3", nullptr},     // one line
+    {"StartUp", ".", nullptr, nullptr, nullptr},
+    {"StartUpCommaLocale", ",", nullptr, nullptr, nullptr},
+    {"LargestPlate", ".", "1000", nullptr, "2000"}, // 1001 lines
+    {"LargePlateAddsGlass", ".", "100", "0", "200"},
+    {"TinyPlate", ".", "0.3", nullptr, nullptr},     // one line
 };
 // clang-format on
 
@@ -115,12 +129,15 @@ protected:
             form().EditHKei->UserEdited(GetParam().plateRadius);
         if (GetParam().parameter)
             form().EditHP->UserEdited(GetParam().parameter);
+        if (GetParam().mirrorRadius)
+            form().EditKMH->UserEdited(GetParam().mirrorRadius);
         form().Button3->Click();
         ASSERT_TRUE(vcl::headless::Messages().empty());
         job_ = form().PrintPage(kDay);
     }
     TForm1& form() { return fixture_->form; }
-    const vcl::TPrintJob& job() const { return job_; }
+    const vcl::TPrintPage& job() const { return job_.Pages.front(); }
+    const vcl::TPrintJob& wholeJob() const { return job_; }
 
 private:
     std::unique_ptr<FormFixture> fixture_;
@@ -128,7 +145,7 @@ private:
 };
 
 TEST_P(PageTest, HoldsHeadingDesignValuesNeutralZoneAndDate) {
-    EXPECT_EQ(job().Title, "シュミット補正板");
+    EXPECT_EQ(wholeJob().Title, "シュミット補正板");
     EXPECT_NE(FindText(job(), "シュミット補正板"), nullptr);
     const std::pair<const char*, vcl::TEdit*> values[] = {
         {"主鏡口径（ｃｍ）", form().EditKokei},  {"主鏡球面半径（ｃｍ）", form().EditKMH},
@@ -154,38 +171,65 @@ TEST_P(PageTest, HoldsHeadingDesignValuesNeutralZoneAndDate) {
 TEST_P(PageTest, ListsEveryLineInReadingOrderInTheLeftPart) {
     const vcl::TPrintText* heading = FindTextStarting(job(), "実際の研磨量");
     ASSERT_NE(heading, nullptr);
-    const vcl::TPrintText* previous = nullptr;
+    std::optional<Placed> previous;
     for (int i = 0; i < form().MemoHosei->Lines.Count(); ++i) {
-        const vcl::TPrintText* line = FindText(job(), form().MemoHosei->Lines[i]);
-        ASSERT_NE(line, nullptr) << form().MemoHosei->Lines[i];
-        const Box box = BoxOf(*line);
-        EXPECT_LT(box.right, 130) << line->Text;
-        EXPECT_GE(box.top, BoxOf(*heading).bottom) << line->Text;
-        // Down a column, then on to the top of the next one.
+        const std::optional<Placed> line = FindInJob(wholeJob(), form().MemoHosei->Lines[i]);
+        ASSERT_TRUE(line) << form().MemoHosei->Lines[i];
+        const Box box = BoxOf(*line->text);
+        // The first page's list keeps left of the section; later pages have the whole width.
+        EXPECT_LT(box.right, line->page == 0 ? 130 : vcl::A4WidthMm - 19) << line->text->Text;
+        if (line->page == 0) {
+            EXPECT_GE(box.top, BoxOf(*heading).bottom) << line->text->Text;
+        }
+        // Never smaller than 8 pt, where the list goes on to another page instead.
+        EXPECT_LE(line->text->Font.Height, -8) << line->text->Text;
+        // Down a column, then on to the top of the next one, then to the next page.
         if (previous) {
-            EXPECT_TRUE(line->At.X == previous->At.X ? line->At.Y > previous->At.Y
-                                                     : line->At.X > previous->At.X)
-                << line->Text;
+            const auto& [page, text] = *previous;
+            EXPECT_TRUE(line->page != page               ? line->page == page + 1
+                        : line->text->At.X == text->At.X ? line->text->At.Y > text->At.Y
+                                                         : line->text->At.X > text->At.X)
+                << line->text->Text;
         }
         previous = line;
     }
 }
 
-TEST_P(PageTest, EveryTextStaysOnThePageAndClearOfTheOthers) {
-    const auto& texts = job().Texts;
-    for (const auto& text : texts) {
-        EXPECT_LT(text.Font.Height, 0) << text.Text;
-        const Box box = BoxOf(text);
-        EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= vcl::A4WidthMm &&
-                    box.bottom <= vcl::A4HeightMm)
-            << text.Text << " at (" << Decimal(text.At.X) << ", " << Decimal(text.At.Y) << ")";
+TEST_P(PageTest, EveryPageCarriesHeadingNumberDateAndVersion) {
+    const std::size_t count = wholeJob().Pages.size();
+    for (std::size_t p = 0; p < count; ++p) {
+        const vcl::TPrintPage& page = wholeJob().Pages[p];
+        EXPECT_NE(FindText(page, "シュミット補正板"), nullptr) << "page " << p + 1;
+        EXPECT_NE(FindText(page, Decimal(static_cast<std::int64_t>(p + 1)) + " / " +
+                                     Decimal(static_cast<std::int64_t>(count))),
+                  nullptr)
+            << "page " << p + 1;
+        const vcl::TPrintText* footer = FindTextStarting(page, "印刷日 2026-12-15");
+        ASSERT_NE(footer, nullptr) << "page " << p + 1;
+        EXPECT_NE(footer->Text.find(vcl::Application.Title), std::string::npos);
     }
-    int overlaps = 0;
-    for (std::size_t a = 0; a < texts.size(); ++a)
-        for (std::size_t b = a + 1; b < texts.size(); ++b)
-            if (Overlap(BoxOf(texts[a]), BoxOf(texts[b])) && ++overlaps <= 5)
-                ADD_FAILURE() << "\"" << texts[a].Text << "\" overlaps \"" << texts[b].Text << "\"";
-    EXPECT_EQ(overlaps, 0);
+    // 14 rows fit one page; 1001 do not at 8 pt.
+    EXPECT_EQ(count > 1, form().MemoHosei->Lines.Count() > 300);
+}
+
+TEST_P(PageTest, EveryTextStaysOnThePageAndClearOfTheOthers) {
+    for (const vcl::TPrintPage& page : wholeJob().Pages) {
+        const auto& texts = page.Texts;
+        for (const auto& text : texts) {
+            EXPECT_LT(text.Font.Height, 0) << text.Text;
+            const Box box = BoxOf(text);
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= vcl::A4WidthMm &&
+                        box.bottom <= vcl::A4HeightMm)
+                << text.Text << " at (" << Decimal(text.At.X) << ", " << Decimal(text.At.Y) << ")";
+        }
+        int overlaps = 0;
+        for (std::size_t a = 0; a < texts.size(); ++a)
+            for (std::size_t b = a + 1; b < texts.size(); ++b)
+                if (Overlap(BoxOf(texts[a]), BoxOf(texts[b])) && ++overlaps <= 5)
+                    ADD_FAILURE() << "\"" << texts[a].Text << "\" overlaps \"" << texts[b].Text
+                                  << "\"";
+        EXPECT_EQ(overlaps, 0);
+    }
 }
 
 TEST_P(PageTest, SectionLiesInItsAreaAndIsDeepestAtTheNeutralZone) {
@@ -216,7 +260,8 @@ TEST_P(PageTest, SectionLiesInItsAreaAndIsDeepestAtTheNeutralZone) {
     if (TarvokHosei::H < 0.5)
         return; // one row: nothing to compare
     EXPECT_GT(bottom - top, 100) << "the section should fill its area";
-    const double rim = static_cast<double>(vcl::Round(TarvokHosei::H));
+    // The section ends at the plate's edge.
+    const double rim = TarvokHosei::H;
     const auto deepest = std::min_element(first, last, [](auto a, auto b) { return a.X < b.X; });
     const auto highest = std::max_element(first, last, [](auto a, auto b) { return a.X < b.X; });
     if (TarvokHosei::k == 0) {
@@ -253,7 +298,7 @@ class DateTest : public ::testing::TestWithParam<DateRow> {};
 TEST_P(DateTest, FooterShowsTheDayAndTheProgram) {
     FormFixture fixture;
     const vcl::TPrintJob job = fixture.form.PrintPage(GetParam().day);
-    const vcl::TPrintText* footer = FindTextStarting(job, "印刷日 ");
+    const vcl::TPrintText* footer = FindTextStarting(job.Pages.front(), "印刷日 ");
     ASSERT_NE(footer, nullptr);
     EXPECT_NE(footer->Text.find(GetParam().text), std::string::npos) << footer->Text;
     EXPECT_NE(footer->Text.find(vcl::Application.Title), std::string::npos) << footer->Text;
@@ -279,9 +324,10 @@ INSTANTIATE_TEST_SUITE_P(Days, DateTest, ::testing::ValuesIn(kDateRows),
 // The page as printed, less its footer, whose date is the day the test runs.
 std::vector<std::string> BodyOf(const vcl::TPrintJob& job) {
     std::vector<std::string> body;
-    for (const auto& t : job.Texts)
-        if (!t.Text.starts_with("印刷日 "))
-            body.push_back(t.Text);
+    for (const auto& page : job.Pages)
+        for (const auto& t : page.Texts)
+            if (!t.Text.starts_with("印刷日 "))
+                body.push_back(t.Text);
     return body;
 }
 
@@ -386,7 +432,7 @@ TEST_P(PrintButtonTest, PageIsDatedInTheLocalTimeZone) {
         const year_month_day after = localDay();
         ASSERT_EQ(vcl::headless::PrintedJobs().size(), printed + 1);
         const vcl::TPrintText* footer =
-            FindTextStarting(vcl::headless::PrintedJobs().back(), "印刷日 ");
+            FindTextStarting(vcl::headless::PrintedJobs().back().Pages.front(), "印刷日 ");
         ASSERT_NE(footer, nullptr);
         const auto dated = [&](year_month_day day) {
             return footer->Text.find(DayText(day)) != std::string::npos;

@@ -27,8 +27,8 @@ QColor ToQColor(TColor color) {
     return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
 }
 
-// Paints the page in millimetres onto a device that has the A4 page's full area.
-void PaintPage(QPainter& painter, const TPrintJob& job, const QRectF& paperPixels) {
+// Paints one page in millimetres onto a device that has the A4 page's full area.
+void PaintPage(QPainter& painter, const TPrintPage& job, const QRectF& paperPixels) {
     const double scale = paperPixels.width() / A4WidthMm; // device pixels per millimetre
     auto toDevice = [&](const TPointMm& p) {
         return QPointF(paperPixels.left() + p.X * scale, paperPixels.top() + p.Y * scale);
@@ -54,6 +54,16 @@ void PaintPage(QPainter& painter, const TPrintJob& job, const QRectF& paperPixel
     }
 }
 
+// Every page of the job, each on a new sheet.
+void PaintPages(QPainter& painter, QPagedPaintDevice& device, const TPrintJob& job,
+                const QRectF& paperPixels) {
+    for (std::size_t i = 0; i < job.Pages.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            throw EPrintError("印刷に失敗しました。");
+        PaintPage(painter, job.Pages[i], paperPixels);
+    }
+}
+
 void PaintOn(QPrinter& printer, const TPrintJob& job) {
     printer.setDocName(ToQString(job.Title));
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -62,7 +72,7 @@ void PaintOn(QPrinter& printer, const TPrintJob& job) {
     QPainter painter;
     if (!painter.begin(&printer))
         throw EPrintError("印刷を始められませんでした。プリンターまたは出力先を確かめてください。");
-    PaintPage(painter, job, printer.paperRect(QPrinter::DevicePixel));
+    PaintPages(painter, printer, job, printer.paperRect(QPrinter::DevicePixel));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw EPrintError("印刷に失敗しました。");
 }
@@ -78,7 +88,7 @@ QByteArray PdfBytes(const TPrintJob& job) {
     QPainter painter;
     if (!painter.begin(&writer))
         throw EPrintError("PDF を作れませんでした。");
-    PaintPage(painter, job, writer.pageLayout().fullRectPixels(writer.resolution()));
+    PaintPages(painter, writer, job, writer.pageLayout().fullRectPixels(writer.resolution()));
     if (!painter.end())
         throw EPrintError("PDF を作れませんでした。");
     return buffer.data();

@@ -1,0 +1,75 @@
+// What a window's design table is made of: controls with their kind, place, text, font and tab
+// stop, captions that name fields, and the form's own properties. It only describes;
+// BuildFromDesign turns a table into controls.
+#pragma once
+
+#include "vcl/Forms.h"
+#include "vcl/Graphics.h"
+
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace TarvokHosei {
+
+enum class ControlKind { Label, Edit, Memo, Button, Image };
+
+struct FontDesign {
+    const char* Name;
+    int Height; // negative: a character (em) size in pixels
+    bool Bold;
+};
+
+inline constexpr FontDesign WindowFont{"Tahoma", -11, false};
+inline constexpr FontDesign HeadingFont{"ＭＳ 明朝", -19, true};
+inline constexpr FontDesign ListFont{"Tahoma", -16, false};
+
+inline constexpr int NoTabStop = -1;
+
+// What a control does beyond its kind's defaults.
+enum ControlOption : unsigned {
+    NoOptions = 0,
+    // A list for reading: selectable and copyable, not editable, with a vertical scroll bar
+    // while its lines do not fit.
+    ReadOnlyList = 1u << 0,
+};
+
+struct ControlDesign {
+    const char* Name;
+    ControlKind Kind;
+    int Left, Top, Width, Height; // pixels at 96 dots per inch
+    const char* Text;             // caption, or the text a field holds before start-up fills it
+    const FontDesign* Font;       // nullptr: the control has no text of its own
+    int TabOrder;
+    unsigned Options = NoOptions;
+};
+
+struct FormDesign {
+    const char* Caption;
+    int ClientWidth, ClientHeight;
+    vcl::TColor Color;
+    FontDesign Font;
+};
+
+// Which label captions which field: screen readers announce the field by that caption.
+struct CaptionDesign {
+    const char* Label;
+    const char* Field;
+};
+
+// Gives the form its caption, client size, colour and font, and creates its controls in table
+// order; each caption label is tied to its field for screen readers and its accelerator.
+void BuildFromDesign(vcl::TForm& form, const FormDesign& design,
+                     std::span<const ControlDesign> controls,
+                     std::span<const CaptionDesign> captions);
+
+// The design's control of that name, or a logic_error naming it.
+template <class T>
+T* Bind(const vcl::TForm& form, const char* name) {
+    T* control = form.Find<T>(name);
+    if (!control)
+        throw std::logic_error(std::string("the design has no control ") + name);
+    return control;
+}
+
+} // namespace TarvokHosei
