@@ -85,9 +85,9 @@ private:
     LOGFONTW selected_{};
 };
 
-Drawing Record(const vcl::TPrintJob& job, const PageGeometry& page) {
+Drawing Record(const vcl::TPrintPage& sheet, const PageGeometry& page) {
     const HDC dc = CreateEnhMetaFileW(nullptr, nullptr, nullptr, L"Tarvok\0page\0");
-    vcl::win32::PaintPage(dc, job, page);
+    vcl::win32::PaintPage(dc, sheet, page);
     const HENHMETAFILE metafile = CloseEnhMetaFile(dc);
     Reader reader;
     EnumEnhMetaFile(nullptr, metafile, Reader::Record, &reader, nullptr);
@@ -129,9 +129,7 @@ std::ostream& operator<<(std::ostream& out, const PageCase& row) {
 
 class PrintPage : public testing::TestWithParam<PageCase> {};
 
-TEST_P(PrintPage, TextsAndOutlineLandWhereTheLayoutPutsThem) {
-    const PageCase& row = GetParam();
-    const vcl::TPrintJob job = TarvokHosei::LayOutPrintPage(Content(row.rows));
+void ExpectDrawnAsLaidOut(const vcl::TPrintPage& job, const PageCase& row) {
     const Drawing drawing = Record(job, row.page);
 
     ASSERT_EQ(drawing.Texts.size(), job.Texts.size());
@@ -161,12 +159,23 @@ TEST_P(PrintPage, TextsAndOutlineLandWhereTheLayoutPutsThem) {
     }
 }
 
+TEST_P(PrintPage, TextsAndOutlineLandWhereTheLayoutPutsThem) {
+    const PageCase& row = GetParam();
+    const vcl::TPrintJob job = TarvokHosei::LayOutPrintPage(Content(row.rows));
+    ASSERT_FALSE(job.Pages.empty());
+    for (std::size_t sheet = 0; sheet < job.Pages.size(); ++sheet) {
+        SCOPED_TRACE("page " + std::to_string(sheet + 1));
+        ExpectDrawnAsLaidOut(job.Pages[sheet], row);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, PrintPage,
     testing::Values(PageCase{"startup_600dpi_paper_origin", 13, {0, 0, 600 / 25.4, 600 / 25.4}},
                     PageCase{
                         "startup_300dpi_printable_offset", 13, {-50, -60, 300 / 25.4, 300 / 25.4}},
                     PageCase{"long_list_unequal_axes", 120, {-25, -35, 600 / 25.4, 300 / 25.4}},
+                    PageCase{"pages_of_a_thousand_rows", 1000, {-50, -60, 300 / 25.4, 300 / 25.4}},
                     PageCase{"single_row_screen_resolution", 0, {0, 0, 96 / 25.4, 96 / 25.4}}),
     [](const testing::TestParamInfo<PageCase>& page) { return std::string(page.param.name); });
 

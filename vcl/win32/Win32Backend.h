@@ -33,9 +33,9 @@ struct PageGeometry {
 };
 // The geometry of a printer DC, from its physical page and offsets.
 PageGeometry PrinterGeometry(HDC printer);
-// Draws the page: each text with its top-left corner at its place, each polyline as one
+// Draws one page: each text with its top-left corner at its place, each polyline as one
 // Polyline call with a pen of its width.
-void PaintPage(HDC dc, const TPrintJob& job, const PageGeometry& page);
+void PaintPage(HDC dc, const TPrintPage& page, const PageGeometry& geometry);
 // Asks for a printer with PrintDlgExW and prints there; false when the user cancelled.
 // Throws EPrintError when printing failed.
 bool PrintWithDialog(HWND owner, const TPrintJob& job);

@@ -71,14 +71,18 @@ void PrintOn(HDC dc, const TPrintJob& job) {
     document.lpszDocName = title.c_str();
     if (StartDocW(dc, &document) <= 0)
         throw EPrintError("印刷を始められませんでした。プリンターまたは出力先を確かめてください。");
-    if (StartPage(dc) <= 0) {
-        AbortDoc(dc);
-        throw EPrintError("印刷に失敗しました。");
-    }
-    PaintPage(dc, job, PrinterGeometry(dc));
-    if (EndPage(dc) <= 0) {
-        AbortDoc(dc);
-        throw EPrintError("印刷に失敗しました。");
+    // Every page on a sheet of its own (StartPage … EndPage); a failure abandons the document.
+    const PageGeometry geometry = PrinterGeometry(dc);
+    for (const TPrintPage& page : job.Pages) {
+        if (StartPage(dc) <= 0) {
+            AbortDoc(dc);
+            throw EPrintError("印刷に失敗しました。");
+        }
+        PaintPage(dc, page, geometry);
+        if (EndPage(dc) <= 0) {
+            AbortDoc(dc);
+            throw EPrintError("印刷に失敗しました。");
+        }
     }
     if (EndDoc(dc) <= 0)
         throw EPrintError("印刷に失敗しました。");
@@ -135,13 +139,13 @@ PageGeometry PrinterGeometry(HDC printer) {
     return page;
 }
 
-void PaintPage(HDC dc, const TPrintJob& job, const PageGeometry& page) {
+void PaintPage(HDC dc, const TPrintPage& sheet, const PageGeometry& page) {
     const int saved = SaveDC(dc);
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    for (const TPrintPolyline& line : job.Lines)
+    for (const TPrintPolyline& line : sheet.Lines)
         PaintLine(dc, line, page);
-    for (const TPrintText& text : job.Texts)
+    for (const TPrintText& text : sheet.Texts)
         PaintText(dc, text, page);
     RestoreDC(dc, saved);
 }
