@@ -98,6 +98,14 @@ TEST_F(Win32Window, ClientAreaHasTheDesignsSizeAndColour) {
     ASSERT_NE(GetMenu(Form()), nullptr); // the menu bar lies above the client area
 }
 
+TEST_F(Win32Window, WindowCannotBeMadeSmallerThanTheDesign) {
+    SetWindowPos(Form(), nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client;
+    GetClientRect(Form(), &client);
+    EXPECT_GE(client.right, 666);
+    EXPECT_GE(client.bottom, 442);
+}
+
 TEST_F(Win32Window, ControlsKeepTheirPlacesAndFonts) {
     ExpectDesignAt(96);
 }
