@@ -7,6 +7,7 @@
 #                       would inherit ctest's output pipe and the run would hang.
 #   wine_server_stop    ends it.
 #   wine_decimal SEP    sets the user's decimal separator (Control Panel\International sDecimal).
+#   wine_dpi DPI        sets the display's dots per inch (Control Panel\Desktop LogPixels).
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 wine_reg() {
@@ -45,4 +46,9 @@ wine_server_stop() {
 
 wine_decimal() {
   wine_reg 'HKCU\Control Panel\International' /v sDecimal /d "$1"
+}
+
+# The display's dots per inch as Wine reports them to programs started after this.
+wine_dpi() {
+  wine_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1"
 }

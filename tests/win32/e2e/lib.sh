@@ -12,7 +12,7 @@ use_wine_display() {
 }
 
 # The design's client size, at the 96 dots per inch of the test display.
-readonly client_width=666 client_height=442
+client_width=666 client_height=442
 
 start_program() {
   wine "$@" >"$out/program.log" 2>&1 &

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # End to end under Wine: Tarvok.exe's start-up texts (five fields, the 14 list lines) read back
 # through the clipboard with a "." and then a "," decimal separator in the user's settings; the
-# picture on screen against the outline fixture; command-line arguments make no difference;
-# 終了 and the close box both end the program with code 0.
+# picture on screen against the outline fixture, also at 144 dots per inch, where the window is
+# laid out half as large again and the outline keeps its bitmap pixels, one per device pixel;
+# command-line arguments make no difference; 終了 and the close box both end it with code 0.
 set -euo pipefail
 program=$1 prefix=$2 fixtures=$3 out=$4
 mkdir -p "$out"
 source "$(dirname "$0")/lib.sh"
 use_wine_display
-trap 'wine_decimal .; stop_xvfb' EXIT
+trap 'wine_decimal .; wine_dpi 96; stop_xvfb' EXIT
 
 # Design bounds (left top width height).
 fields=("132 69 61 21" "132 96 61 21" "132 123 61 21" "132 150 61 21" "128 221 65 21")
@@ -36,14 +37,23 @@ window=$(wait_for_window)
 focus_window "$window"
 check_startup_texts . "$window"
 
+# Compares the picture, width x height device pixels at client (left, top), with the outline
+# fixture (105 x 388) in its top-left corner on white.
+check_picture() {
+  local window=$1 left=$2 top=$3 size=$4 name=$5 differing
+  client_origin "$window"
+  import -window "$window" "$out/window-$name.png"
+  convert "$out/window-$name.png" -crop "$size+$((border + left))+$((caption + top))" +repage \
+    -colorspace gray -threshold 50% "$out/picture-$name.png"
+  convert "$fixtures/startup_outline.pbm" -colorspace gray -background white -gravity northwest \
+    -extent "$size" "$out/fixture-$name.png"
+  differing=$(compare -metric AE "$out/picture-$name.png" "$out/fixture-$name.png" null: 2>&1 ||
+    true)
+  [ "$differing" = "0" ] || fail "the picture differs from the fixture in $differing pixels (see $out)"
+}
+
 step "the picture on screen is the outline, pixel for pixel"
-client_origin "$window"
-import -window "$window" "$out/window.png"
-convert "$out/window.png" -crop "105x388+$((border + 512))+$((caption + 40))" +repage \
-  -colorspace gray -threshold 50% "$out/picture.png"
-convert "$fixtures/startup_outline.pbm" -colorspace gray "$out/fixture.png"
-differing=$(compare -metric AE "$out/picture.png" "$out/fixture.png" null: 2>&1 || true)
-[ "$differing" = "0" ] || fail "the picture differs from the fixture in $differing pixels (see $out)"
+check_picture "$window" 512 40 105x388 96dpi
 
 step "終了 ends the program with code 0"
 click_control "$window" "${exit_button[@]}"
@@ -58,5 +68,15 @@ check_startup_texts , "$window"
 
 step "the close box ends the program with code 0"
 click_close_box "$window"
+expect_exit 10 0
+
+step "at 144 dpi the controls lie half as far again; the bitmap is the picture's device size"
+wine_decimal .
+wine_dpi 144
+start_program "$program"
+window=$(wait_for_window)
+client_width=999 client_height=663
+check_picture "$window" 768 60 158x582 144dpi
+click_control "$window" 240 521 185 122 # 終了, at 144 dpi
 expect_exit 10 0
 echo "e2e passed"
