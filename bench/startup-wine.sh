@@ -25,6 +25,9 @@ if [ "$build" = 1 ]; then
 fi
 tarvok=build/windows/app/Tarvok.exe
 bare=build/windows/bench/tarvok_bare_win32_window.exe
+for program in "$tarvok" "$bare"; do
+  [ -f "$program" ] || { echo "startup-wine.sh: $program is not built" >&2; exit 1; }
+done
 
 source scripts/xvfb.sh
 source scripts/wine-env.sh
@@ -40,8 +43,12 @@ to_ms() { local digits=${1/[.,]/}; echo $((10#$digits)); }
 
 measure() {
   local name=$1 program=$2 keep=$3 TIMEFORMAT='%3R' real peak
-  { time timeout 60 /usr/bin/time -f '%M' -o "$work/peak" wine "$program" >/dev/null 2>&1; } \
-    2>"$work/time"
+  if ! { time timeout 60 /usr/bin/time -f '%M' -o "$work/peak" wine "$program" \
+    >"$work/log" 2>&1; } 2>"$work/time"; then
+    echo "startup-wine.sh: $program failed or did not quit after its first paint:" >&2
+    cat "$work/log" >&2
+    exit 1
+  fi
   real=$(tail -n 1 "$work/time")
   peak=$(tail -n 1 "$work/peak")
   [ "$keep" = 1 ] && echo "$name $(to_ms "$real") $peak" >>"$work/samples"
