@@ -59,13 +59,14 @@ struct Solution {
     double S, Phi;
     Path P;
     Status Result;
+    double Zone; // cm, the zone the solution is for
 };
 
-// Whether the ray found is real: it meets the mirror's hemisphere that faces the plate, and the
-// surface can refract it so far: glass to air, cos(deviation) must exceed 1 / n, or the angle of
-// incidence would pass the critical angle.
-Status Judge(const Design& d, const Solution& x) {
-    if (!(x.Phi > 0 && x.Phi < std::numbers::pi / 2))
+// Whether the ray found is real: it starts inside the mirror's sphere, meets the mirror's
+// hemisphere that faces the plate, and the surface can refract it so far: glass to air,
+// cos(deviation) must exceed 1 / n, or the angle of incidence would pass the critical angle.
+Status Judge(const Design& d, double h, const Solution& x) {
+    if (!(h * h + x.S * x.S < d.R * d.R && x.Phi > 0 && x.Phi < std::numbers::pi / 2))
         return Status::MissesMirror;
     const double cosAlpha = (d.R * x.P.Cos - x.S) / x.P.PM;
     if (!(d.n * cosAlpha > 1))
@@ -97,19 +98,40 @@ Solution Solve(const Design& d, double zF, double h, double s, double phi) {
         if (!std::isfinite(s) || !std::isfinite(phi))
             break;
         if (Settled(d, h, s, phi, dS, dPhi, i)) {
-            Solution x{s, phi, PathAt(R, zF, h, s, phi), Status::Traced};
-            x.Result = Judge(d, x);
+            Solution x{s, phi, PathAt(R, zF, h, s, phi), Status::Traced, h};
+            x.Result = Judge(d, h, x);
             return x;
         }
     }
-    return {s, phi, {}, Status::Unsettled};
+    return {s, phi, {}, Status::Unsettled, h};
 }
 
-// Continuation: the zones from `from` to `to` in `steps` even steps, each solve starting from the
-// last solution, so it cannot jump to a far branch of the equations. Stops at the first failure.
-Solution Continue(const Design& d, double zF, Solution x, double from, double to, int steps) {
-    for (int i = 1; i <= steps && x.Result == Status::Traced; ++i)
-        x = Solve(d, zF, from + (to - from) * i / steps, x.S, x.Phi);
+// Whether y continues x along the same branch: a jump of Newton to another root of the equations
+// moves the mirror point or the depth by far more than a step of continuation can.
+bool Continues(const Design& d, const Solution& x, const Solution& y) {
+    return std::abs(y.Phi - x.Phi) < 0.02 && std::abs(y.S - x.S) < 0.02 * d.R;
+}
+
+// Continuation: follows the solution x at zone `from` out to zone `to`, each solve starting from
+// the last, so that it stays on the plate's own branch. Where a step fails or jumps, the step is
+// halved. A failure that remains at a vanishing step is real: either the branch itself crosses a
+// limit (the ray reaches the critical angle, or the mirror's rim), or the branch ends (the zone's
+// ray can no longer be sent to the focus by any point of the mirror), which counts as missing it.
+Solution Follow(const Design& d, double zF, Solution x, double from, double to, int steps) {
+    const double largest = (to - from) / steps;
+    double h = from, step = largest;
+    while (h < to) {
+        const double next = std::min(to, h + step);
+        const Solution y = Solve(d, zF, next, x.S, x.Phi);
+        if (y.Result == Status::Traced && Continues(d, x, y)) {
+            x = y, h = next, step = std::min(largest, 2 * step);
+        } else if (step > 1e-9 * to) {
+            step /= 2;
+        } else {
+            const bool crossed = y.Result != Status::Unsettled && Continues(d, x, y);
+            return {y.S, y.Phi, y.P, crossed ? y.Result : Status::Unsettled, next};
+        }
+    }
     return x;
 }
 
@@ -123,12 +145,12 @@ Solution Continue(const Design& d, double zF, Solution x, double from, double to
 
 ExactProfile::ExactProfile(const Design& d) : D(d), FocusZ(optics::FocusFromCentre(d)) {
     Knots.push_back({0, 0});
-    Solution x{0, 0, {}, Status::Traced};
+    Solution x{0, 0, {}, Status::Traced, 0};
     for (int i = 1; i <= KnotIntervals; ++i) {
         const double from = d.H * (i - 1) / KnotIntervals, to = d.H * i / KnotIntervals;
-        x = Continue(d, FocusZ, x, from, to, SubSteps);
+        x = Follow(d, FocusZ, x, from, to, SubSteps);
         if (x.Result != Status::Traced)
-            Fail(x.Result, to);
+            Fail(x.Result, x.Zone);
         Knots.push_back({x.S, x.Phi});
     }
 }
@@ -149,10 +171,11 @@ Zone ExactProfile::At(double r) const {
         x = Solve(D, FocusZ, h, a.S + t * (b.S - a.S), a.Phi + t * (b.Phi - a.Phi));
     } else {
         const Knot& edge = Knots.back();
-        x = Continue(D, FocusZ, {edge.S, edge.Phi, {}, Status::Traced}, D.H, h, ContinuationSteps);
+        x = Follow(D, FocusZ, {edge.S, edge.Phi, {}, Status::Traced, D.H}, D.H, h,
+                   ContinuationSteps);
     }
     if (x.Result != Status::Traced)
-        Fail(x.Result, r);
+        Fail(x.Result, r < 0 ? -x.Zone : x.Zone);
     const double dy = (D.R * x.P.Sin - h) / x.P.PM;
     const double dz = (D.R * x.P.Cos - x.S) / x.P.PM;
     // Snell's law: the normal (-s', 1) is parallel to n d_in - d_out = (-dy, n - dz).

@@ -33,10 +33,10 @@ TEST_P(ExactDesigns, EqualPathAgreesWithIntegratedSlope) {
     const ExactProfile exact(d);
     constexpr int Stations = 16;
     const std::vector<double> integrated =
-        optics_test::IntegratedDepths(d, exact.FocusFromCentre(), Stations, 1024);
+        optics_test::IntegratedDepths(d, exact.FocusFromCentre(), Stations, 512);
     for (int j = 0; j <= Stations; ++j) {
         const double r = d.H * j / Stations;
-        EXPECT_NEAR(exact.Depth(r), integrated[static_cast<std::size_t>(j)], 1e-10 * DepthScale(d))
+        EXPECT_NEAR(exact.Depth(r), integrated[static_cast<std::size_t>(j)], 1e-12 * DepthScale(d))
             << "r = " << r;
     }
 }
@@ -48,7 +48,7 @@ TEST_P(ExactDesigns, SlopeIsTheOneSnellsLawAsksFor) {
         const double r = d.H * j / 20;
         const optics::Zone zone = exact.At(r);
         const double aimed = optics_test::AimedSlope(d, exact.FocusFromCentre(), r, zone.Depth);
-        EXPECT_NEAR(zone.Slope, aimed, 1e-11 * DepthScale(d) / d.H) << "r = " << r;
+        EXPECT_NEAR(zone.Slope, aimed, 1e-12 * DepthScale(d) / d.H) << "r = " << r;
     }
 }
 
@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Designs, Untraceable,
                                          Refusal{"NeutralZoneBeyondMirror",
                                                  {120, 100, 1.52, 2},
                                                  optics::TraceFailure::MissesMirror},
-                                         Refusal{"EdgeRayBentPastCriticalAngle",
-                                                 {120, 100, 2, 0},
-                                                 optics::TraceFailure::TotalReflection}),
+                                         Refusal{"ZonesNoMirrorPointSendsToFocus",
+                                                 {80, 100, 1.52, 1.5},
+                                                 optics::TraceFailure::MissesMirror}),
                          optics_test::RowName<Refusal>);
 
 TEST(Depths, FollowTheMethod) {
