@@ -118,15 +118,17 @@ bool Continues(const Design& d, const Solution& x, const Solution& y) {
 // limit (the ray reaches the critical angle, or the mirror's rim), or the branch ends (the zone's
 // ray can no longer be sent to the focus by any point of the mirror), which counts as missing it.
 Solution Follow(const Design& d, double zF, Solution x, double from, double to, int steps) {
-    const double largest = (to - from) / steps;
-    double h = from, step = largest;
-    while (h < to) {
-        const double next = std::min(to, h + step);
+    // Progress t runs from 0 to 1 so that it advances even when to - from is below h's rounding.
+    const double largest = 1.0 / steps;
+    double t = 0, dt = largest;
+    while (t < 1) {
+        const double tNext = std::min(1.0, t + dt);
+        const double next = tNext < 1 ? from + (to - from) * tNext : to;
         const Solution y = Solve(d, zF, next, x.S, x.Phi);
         if (y.Result == Status::Traced && Continues(d, x, y)) {
-            x = y, h = next, step = std::min(largest, 2 * step);
-        } else if (step > 1e-9 * to) {
-            step /= 2;
+            x = y, t = tNext, dt = std::min(largest, 2 * dt);
+        } else if (dt > 1e-12) {
+            dt /= 2;
         } else {
             const bool crossed = y.Result != Status::Unsettled && Continues(d, x, y);
             return {y.S, y.Phi, y.P, crossed ? y.Result : Status::Unsettled, next};

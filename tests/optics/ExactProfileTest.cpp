@@ -89,6 +89,21 @@ TEST_P(ExactDesigns, SymmetricAboutTheAxis) {
 INSTANTIATE_TEST_SUITE_P(Designs, ExactDesigns, testing::ValuesIn(optics_test::TracedDesigns()),
                          optics_test::RowName<NamedDesign>);
 
+// The profile depends on H and k only through the neutral zone H sqrt(k / 2), so a wider plate
+// with the same neutral zone has the same figure: zones beyond the edge, reached by continuing
+// from it, must agree with zones inside the wider plate. Also radii a rounding error past the
+// edge, as a list in steps produces them.
+TEST(ExactProfile, ZonesBeyondTheEdgeContinueTheFigure) {
+    const Design d = optics_test::Startup;
+    const Design wider{1.2 * d.H, d.R, d.n, d.k / (1.2 * 1.2)};
+    const ExactProfile exact(d);
+    const ExactProfile wide(wider);
+    for (const double r : {1.05 * d.H, 1.2 * d.H})
+        EXPECT_NEAR(exact.Depth(r), wide.Depth(r), 1e-12 * DepthScale(d)) << "r = " << r;
+    EXPECT_NEAR(exact.Depth(126 * 0.1), exact.Depth(d.H), 1e-12 * DepthScale(d));
+    EXPECT_NEAR(exact.Depth(std::nextafter(d.H, 2 * d.H)), exact.Depth(d.H), 1e-12 * DepthScale(d));
+}
+
 // The largest |exact - classical| over the plate, relative to the largest classical depth.
 double RelativeDeparture(const Design& d) {
     const ExactProfile exact(d);
