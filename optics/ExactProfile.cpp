@@ -170,7 +170,12 @@ Zone ExactProfile::At(double r) const {
         const double t = at - static_cast<double>(i);
         const Knot& a = Knots[i];
         const Knot& b = Knots[i + 1];
+        const Solution lower{
+            a.S, a.Phi, {}, Status::Traced, D.H * static_cast<double>(i) / KnotIntervals};
         x = Solve(D, FocusZ, h, a.S + t * (b.S - a.S), a.Phi + t * (b.Phi - a.Phi));
+        // Never seen, but cheap to guard: if Newton strays, walk there from the lower knot.
+        if (x.Result != Status::Traced || !Continues(D, lower, x))
+            x = Follow(D, FocusZ, lower, lower.Zone, h, SubSteps);
     } else {
         const Knot& edge = Knots.back();
         x = Follow(D, FocusZ, {edge.S, edge.Phi, {}, Status::Traced, D.H}, D.H, h,
