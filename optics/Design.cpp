@@ -1,0 +1,44 @@
+#include "optics/Design.h"
+
+#include "optics/TraceError.h"
+
+#include <cmath>
+#include <string>
+
+namespace optics {
+
+namespace {
+
+std::string Describe(TraceFailure reason, double radius) {
+    const char* what = reason == TraceFailure::MissesMirror ? "misses the mirror"
+                                                            : "is totally reflected at the plate";
+    return "the ray at zone radius " + std::to_string(radius) + " cm " + what;
+}
+
+} // namespace
+
+ETraceError::ETraceError(TraceFailure reason, double radius)
+    : std::runtime_error(Describe(reason, radius)), Reason(reason), Radius(radius) {}
+
+double NeutralZone(const Design& d) {
+    return d.H * std::sqrt(d.k / 2);
+}
+
+double FocusFromCentre(const Design& d) {
+    const double r0 = NeutralZone(d);
+    const double sinTheta = r0 / d.R;
+    if (!(sinTheta < 1))
+        throw ETraceError(TraceFailure::MissesMirror, r0);
+    // cos θ0 from sin θ0 without cancellation: 1 - sin² = (1 - sin)(1 + sin).
+    const double cosTheta = std::sqrt((1 - sinTheta) * (1 + sinTheta));
+    const double focus = d.R / (2 * cosTheta);
+    if (!(focus < d.R))
+        throw ETraceError(TraceFailure::MissesMirror, r0);
+    return focus;
+}
+
+double FocusFromVertex(const Design& d) {
+    return d.R - FocusFromCentre(d);
+}
+
+} // namespace optics
