@@ -32,6 +32,12 @@ struct Analysis {
 // The fully illuminated field: 2θ = (D_m - 2 H) / R radians, in degrees; 0 when D_m <= 2 H.
 double FieldDegrees(const Design& d, double mirrorDiameter);
 
+// Readings behind the figures (each reproduces the reference figures of the start-up design):
+// - waves are counted at the reference wavelength λ, the colour ones too (not at the F or C line);
+// - the classical plate's refocus fits a + b r² with r the ray's zone on the plate, about the
+//   exact plate's common focus; the spot's best focus is the plane of the smallest RMS spot;
+// - colour keeps the focus of the design colour: piston removed, nothing else (Colour.h);
+// - the k searches judge colour RMS by the larger of F and C, and the blur by the larger too.
 // Throws ETraceError when a ray the figures need cannot be traced: for the exact method whenever
 // its profile cannot, for either method when even the classical plate fails (very fast designs).
 Analysis Analyse(const Design& d, Method m, const Conditions& c);

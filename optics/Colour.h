@@ -22,8 +22,8 @@ struct ColourError {
 
 // Both wavefronts are measured on the same exit pupil about the design focus (the exact plate's
 // common focus), so the difference is the colour part alone. On the axis the difference has no
-// tilt; only its mean (piston, which a refocus-free eye cannot see) is removed. No refocus: the
-// focus is held. Throws ETraceError when a ray cannot be traced.
+// tilt; only its area-weighted mean (piston, which does not change the image) is removed, and no
+// r² term: the focus is held. Throws ETraceError when a ray cannot be traced.
 ColourError ColourOf(const Plate& plate, double abbe);
 
 struct ColourBestK {

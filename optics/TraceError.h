@@ -8,7 +8,8 @@ namespace optics {
 
 enum class TraceFailure {
     MissesMirror,    // the ray would meet the sphere beyond its hemisphere facing the plate, or not
-                     // at all, so it never reaches the focus
+                     // at all; for the exact plate also when no point of the mirror can send the
+                     // zone's ray to the focus (the zone lies past the end of the plate's solution)
     TotalReflection, // at the figured surface, glass to air, the ray would need an angle of
                      // incidence beyond the critical angle asin(1 / n)
 };
