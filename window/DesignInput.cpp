@@ -16,14 +16,7 @@ namespace {
 
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
-// A closed or open interval and how to say it to the user.
-struct Range {
-    double Lower;
-    bool LowerIncluded;
-    double Upper;
-    bool UpperIncluded;
-    const char* Accepts;
-};
+using Range = ValueRange;
 
 // Lengths must be positive. The plate radius is capped at 1000 cm so that the list (one line per
 // centimetre) and the drawing stay bounded. 1 < n <= 3 covers every optical glass and crystal;
@@ -45,8 +38,12 @@ bool Contains(const Range& range, double value) {
     return aboveLower && belowUpper;
 }
 
+vcl::String Quoted(const vcl::String& caption) {
+    return "「" + caption + "」";
+}
+
 vcl::String Quoted(DesignField field) {
-    return vcl::String("「") + FieldCaption(field) + "」";
+    return Quoted(vcl::String(FieldCaption(field)));
 }
 
 // At most 24 characters of what was typed, then "…": a pasted page of digits must not widen
@@ -68,7 +65,7 @@ vcl::String QuoteTyped(std::string_view text) {
 }
 
 // A text that gives no number: what was typed, and why it is no number.
-vcl::String Unreadable(DesignField field, const vcl::String& text, vcl::TNumberFault fault,
+vcl::String Unreadable(const vcl::String& field, const vcl::String& text, vcl::TNumberFault fault,
                        const Range& range, const vcl::TFormatSettings& settings) {
     const vcl::String typed = Quoted(field) + "の" + QuoteTyped(text);
     switch (fault) {
@@ -91,7 +88,7 @@ vcl::String Unreadable(DesignField field, const vcl::String& text, vcl::TNumberF
 // "「caption」の値 1500 は使えません。" When the field would show the value as a limit it is
 // not, the value itself cannot be shown; the message says in words where it lies instead of
 // "値 2 は使えません" followed by "2 以下".
-vcl::String OutOfRange(DesignField field, double value, const Range& range,
+vcl::String OutOfRange(const vcl::String& field, double value, const Range& range,
                        const vcl::TFormatSettings& settings) {
     const vcl::String shown = vcl::FloatToStr(value, settings);
     for (const double limit : {range.Lower, range.Upper})
@@ -111,24 +108,32 @@ std::optional<double> ShownValue(double value, const vcl::TFormatSettings& setti
     return vcl::ReadNumber(vcl::FloatToStr(value, settings), settings);
 }
 
-std::variant<double, Refusal> ReadField(const vcl::String& text, DesignField field,
-                                        const Range& range, const vcl::TFormatSettings& settings) {
+std::variant<double, vcl::String> ReadCaptioned(const vcl::String& text, const vcl::String& field,
+                                                const Range& range,
+                                                const vcl::TFormatSettings& settings) {
     const vcl::TNumberReading reading = vcl::ReadNumberExplained(text, settings);
     if (reading.Fault != vcl::TNumberFault::None)
-        return Refusal{field, Unreadable(field, text, reading.Fault, range, settings)};
+        return Unreadable(field, text, reading.Fault, range, settings);
     const double value = reading.Value;
     if (!Contains(range, value))
-        return Refusal{field, OutOfRange(field, value, range, settings) + "\n" + range.Accepts};
+        return OutOfRange(field, value, range, settings) + "\n" + range.Accepts;
     const vcl::String shownText = vcl::FloatToStr(value, settings);
     const std::optional<double> shown = ShownValue(value, settings);
     if (!shown)
-        return Refusal{field,
-                       Quoted(field) + "の値 " + shownText + Incomputable + "\n" + range.Accepts};
+        return Quoted(field) + "の値 " + shownText + Incomputable + "\n" + range.Accepts;
     // Rounded to 15 digits, a value just inside an open limit shows as that limit.
     if (!Contains(range, *shown))
-        return Refusal{field, Quoted(field) + "の値は " + shownText + " に近すぎて、欄には " +
-                                  shownText + " と表示されるので使えません。\n" + range.Accepts};
+        return Quoted(field) + "の値は " + shownText + " に近すぎて、欄には " + shownText +
+               " と表示されるので使えません。\n" + range.Accepts;
     return value;
+}
+
+std::variant<double, Refusal> ReadField(const vcl::String& text, DesignField field,
+                                        const Range& range, const vcl::TFormatSettings& settings) {
+    auto result = ReadCaptioned(text, FieldCaption(field), range, settings);
+    if (const auto* message = std::get_if<vcl::String>(&result))
+        return Refusal{field, *message};
+    return std::get<double>(result);
 }
 
 // A design whose arithmetic leaves the doubles (a mirror radius so small or large that R^3
@@ -241,6 +246,12 @@ std::optional<Design> AsShown(const Design& design, const vcl::TFormatSettings& 
 }
 
 } // namespace
+
+std::variant<double, vcl::String> ReadValue(const vcl::String& text, const vcl::String& caption,
+                                            const ValueRange& range,
+                                            const vcl::TFormatSettings& settings) {
+    return ReadCaptioned(text, caption, range, settings);
+}
 
 const char* FieldName(DesignField field) {
     switch (field) {

@@ -36,6 +36,21 @@ enum class ApertureSource { FollowsPlate, Typed };
 const char* FieldName(DesignField field);
 const char* FieldCaption(DesignField field);
 
+// A closed or open interval of accepted values and how to say it to the user.
+struct ValueRange {
+    double Lower;
+    bool LowerIncluded;
+    double Upper;
+    bool UpperIncluded;
+    const char* Accepts; // "0 より大きく 2000 以下の数（cm）を入力してください。"
+};
+
+// Reads one field's text as a number in the range, or gives the message that refuses it, naming
+// the field by its caption, as the design fields are read.
+std::variant<double, vcl::String> ReadValue(const vcl::String& text, const vcl::String& caption,
+                                            const ValueRange& range,
+                                            const vcl::TFormatSettings& settings);
+
 // Reads and checks all five fields in the window's order; the first refused field is reported.
 // Then the design as a whole: a mirror narrower than the plate is refused at the aperture, a
 // camera faster than f/0.5 (R < 2H) at the mirror radius. The values as the fields will show

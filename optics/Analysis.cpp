@@ -1,0 +1,50 @@
+#include "optics/Analysis.h"
+
+#include "optics/Colour.h"
+#include "optics/Glass.h"
+#include "optics/Plate.h"
+#include "optics/Wavefront.h"
+
+#include <numbers>
+
+namespace optics {
+
+namespace {
+
+constexpr double CmPerNm = 1e-7;
+
+} // namespace
+
+double FieldDegrees(const Design& d, double mirrorDiameter) {
+    if (!(mirrorDiameter > 2 * d.H))
+        return 0;
+    return (mirrorDiameter - 2 * d.H) / d.R * 180 / std::numbers::pi;
+}
+
+Analysis Analyse(const Design& d, Method m, const Conditions& c) {
+    const Plate inUse(d, m);
+    const double wave = c.WavelengthNm * CmPerNm;
+    const FocusError classical = AfterRefocus(Plate(d, Method::Classical));
+    const GlassFigures glass = GlassOf(inUse);
+    const ColourError colour = ColourOf(inUse, c.Abbe);
+    const ColourBestK best = BestColourK(d, m, c.Abbe);
+    return {.FocalLength = d.R / 2,
+            .FocalRatio = d.R / (4 * d.H),
+            .FocusFromVertex = FocusFromVertex(d),
+            .NeutralZone = NeutralZone(d),
+            .DeepestDepth = glass.DeepestDepth,
+            .DeepestRadius = glass.DeepestRadius,
+            .EdgeDepth = glass.EdgeDepth,
+            .VolumeRemoved = glass.VolumeRemoved,
+            .ClassicalPV = classical.PV / wave,
+            .ClassicalRms = classical.Rms / wave,
+            .ClassicalSpotRms = classical.SpotRms,
+            .ColourRmsF = colour.RmsF / wave,
+            .ColourRmsC = colour.RmsC / wave,
+            .ColourBlurMax = colour.BlurMax,
+            .KMinColourRms = best.Rms,
+            .KMinColourBlur = best.Blur,
+            .FieldDegrees = FieldDegrees(d, c.MirrorDiameter)};
+}
+
+} // namespace optics

@@ -1,0 +1,122 @@
+// Colour against its third-order closed forms, which hold for slow plates, and the k that makes
+// it smallest.
+#include "optics/Colour.h"
+#include "optics/TraceError.h"
+
+#include "Designs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using optics::Design;
+using optics::Method;
+
+constexpr double Abbe = 64.2;
+
+// A thin plate of depth s(r) adds (n - 1) s to the path; at F and C the index moves by
+// ±(n - 1) / (2V), so the colour part is ±s(r) (n - 1) / (2V). With the third-order profile and
+// ρ = r / H: ±H^4 (ρ^4 - k ρ²) / (8 V R³), whose RMS about its mean over the disc is
+// H^4 / (8 V R³) sqrt(4/45 - k/6 + k²/12).
+double ThirdOrderRms(const Design& d) {
+    const double k = d.k;
+    return std::pow(d.H, 4) / (8 * Abbe * std::pow(d.R, 3)) *
+           std::sqrt(4.0 / 45 - k / 6 + k * k / 12);
+}
+
+// The same ray's angle changes by Δn s'(r) at the plate, moving it R/2 Δn s'(r) in the focal
+// plane: H^3 (4 ρ³ - 2 k ρ) / (16 V R²), largest at the edge or at ρ = sqrt(k / 6).
+double ThirdOrderBlur(const Design& d) {
+    const double k = d.k;
+    const double inner = 4.0 / 3 * k * std::sqrt(k / 6);
+    return std::pow(d.H, 3) / (16 * Abbe * d.R * d.R) * std::max(std::abs(4 - 2 * k), inner);
+}
+
+struct SlowPlate {
+    std::string Name;
+    Design D;
+    Method M;
+};
+
+void PrintTo(const SlowPlate& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class ThirdOrderColour : public testing::TestWithParam<SlowPlate> {};
+
+TEST_P(ThirdOrderColour, AgreesWithTheClosedForms) {
+    const SlowPlate& row = GetParam();
+    const optics::ColourError e = optics::ColourOf(optics::Plate(row.D, row.M), Abbe);
+    EXPECT_NEAR(e.RmsF / ThirdOrderRms(row.D), 1, 0.005);
+    EXPECT_NEAR(e.RmsC / ThirdOrderRms(row.D), 1, 0.005);
+    EXPECT_NEAR(e.BlurMax / ThirdOrderBlur(row.D), 1, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plates, ThirdOrderColour,
+    testing::Values(SlowPlate{"ClassicalK0_5", {10, 320, 1.52, 0.5}, Method::Classical},
+                    SlowPlate{"ClassicalK1", {10, 320, 1.52, 1}, Method::Classical},
+                    SlowPlate{"ClassicalK1_5", {10, 320, 1.52, 1.5}, Method::Classical},
+                    SlowPlate{"ClassicalK2", {10, 320, 1.52, 2}, Method::Classical},
+                    SlowPlate{"ExactK1_1", {10, 320, 1.52, 1.1}, Method::Exact},
+                    SlowPlate{"ExactDenseGlassK0_5", {10, 320, 1.9, 0.5}, Method::Exact}),
+    optics_test::RowName<SlowPlate>);
+
+// Third order: the RMS is smallest where d/dk (4/45 - k/6 + k²/12) = 0, k = 1; the largest blur
+// where the edge's |4 - 2k| equals the inner (4k/3) sqrt(k/6), k = 1.5.
+TEST(BestColourK, SlowPlatesTakeTheThirdOrderValues) {
+    for (const Method m : {Method::Classical, Method::Exact}) {
+        const optics::ColourBestK best = optics::BestColourK({10, 160, 1.52, 1.1}, m, Abbe);
+        EXPECT_DOUBLE_EQ(best.Rms, 1.00);
+        EXPECT_DOUBLE_EQ(best.Blur, 1.50);
+    }
+}
+
+TEST(BestColourK, IsTheSmallestOnTheGrid) {
+    const Design d = optics_test::Startup;
+    const optics::ColourBestK best = optics::BestColourK(d, Method::Exact, Abbe);
+    auto figures = [&](double k) {
+        Design x = d;
+        x.k = k;
+        const optics::ColourError e = optics::ColourOf(optics::Plate(x, Method::Exact), Abbe);
+        return std::pair{std::max(e.RmsF, e.RmsC), e.BlurMax};
+    };
+    for (const double k : {0.0, 0.5, 0.9, 1.4, 1.6, 2.0}) {
+        EXPECT_LE(figures(best.Rms).first, figures(k).first) << "k = " << k;
+        EXPECT_LE(figures(best.Blur).second, figures(k).second) << "k = " << k;
+    }
+    for (const double step : {-0.01, 0.01}) {
+        EXPECT_LE(figures(best.Rms).first, figures(best.Rms + step).first);
+        EXPECT_LE(figures(best.Blur).second, figures(best.Blur + step).second);
+    }
+}
+
+// An f/0.31 plate of radius 80 cm on a 100 cm sphere: the exact plates for k from 1.3 to 1.6
+// cannot be traced (their rays near 65-77 cm cannot be sent to the focus), the others can.
+TEST(BestColourK, PassesOverPlatesThatCannotBeTraced) {
+    const optics::Design d{80, 100, 1.52, 1.1};
+    const optics::ColourBestK best = optics::BestColourK(d, Method::Exact, Abbe);
+    for (const double k : {best.Rms, best.Blur}) {
+        ASSERT_GE(k, 0);
+        ASSERT_LE(k, 2);
+        Design x = d;
+        x.k = k;
+        EXPECT_NO_THROW(optics::ColourOf(optics::Plate(x, Method::Exact), Abbe)) << "k = " << k;
+    }
+    Design untraceable = d;
+    untraceable.k = 1.5;
+    EXPECT_THROW(optics::Plate(untraceable, Method::Exact), optics::ETraceError);
+}
+
+TEST(BestColourK, NothingWhenNoPlateCanBeTraced) {
+    const optics::ColourBestK best =
+        optics::BestColourK({12.6, 10, 1.52, 1.1}, Method::Exact, Abbe);
+    EXPECT_TRUE(std::isnan(best.Rms));
+    EXPECT_TRUE(std::isnan(best.Blur));
+}
+
+} // namespace
