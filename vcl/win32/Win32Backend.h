@@ -22,6 +22,9 @@ int Scale(int designPixels, UINT dpi);
 // A design font asked for by name at `dpi`; the backend keeps it until the process ends.
 HFONT FontFor(const TFont& font, UINT dpi);
 
+// A colour as GDI takes it, system colours resolved.
+COLORREF ToColorRef(TColor color);
+
 // The decimal separator of the user's regional settings (LOCALE_SDECIMAL).
 String SystemDecimalSeparator();
 

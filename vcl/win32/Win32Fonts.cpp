@@ -1,4 +1,5 @@
-// Fonts by name at the window's DPI (CreateFontW), and the user's decimal separator.
+// Fonts by name at the window's DPI (CreateFontW), colours for GDI, and the user's decimal
+// separator.
 #include "vcl/win32/Win32Backend.h"
 
 #include <map>
@@ -26,6 +27,11 @@ HFONT FontFor(const TFont& font, UINT dpi) {
                     DEFAULT_QUALITY, DEFAULT_PITCH, Widen(font.Name).c_str());
     fonts.emplace(key, handle);
     return handle;
+}
+
+COLORREF ToColorRef(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return RGB(vcl::GetRValue(rgb), vcl::GetGValue(rgb), vcl::GetBValue(rgb));
 }
 
 String SystemDecimalSeparator() {

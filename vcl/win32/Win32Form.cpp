@@ -26,11 +26,6 @@ HICON ProgramIcon(int metricX, int metricY) {
                                          LR_DEFAULTCOLOR | LR_SHARED));
 }
 
-COLORREF ToColorRef(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return RGB(vcl::GetRValue(rgb), vcl::GetGValue(rgb), vcl::GetBValue(rgb));
-}
-
 // The outer window size for a client area of the design's size at `dpi`, below the menu bar
 // when there is one.
 SIZE WindowSizeFor(const TForm& form, UINT dpi, bool menu) {
@@ -46,7 +41,7 @@ HWND OwnerWindow(const TForm& form) {
 
 } // namespace
 
-void Win32FormPeer::RegisterClass() {
+void Win32FormPeer::RegisterWindowClass() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = Procedure;

@@ -32,7 +32,7 @@ public:
 
     // The form whose window is `window` or holds it; null for other windows.
     static Win32FormPeer* OfWindow(HWND window);
-    static void RegisterClass();
+    static void RegisterWindowClass();
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -22,11 +22,6 @@ POINT ToDevice(const TPointMm& point, const PageGeometry& page) {
             Round(page.OriginY + point.Y * page.UnitsPerMmY)};
 }
 
-COLORREF ToColorRef(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return RGB(vcl::GetRValue(rgb), vcl::GetGValue(rgb), vcl::GetBValue(rgb));
-}
-
 // A print font: its height is in points (negative, as a design font) at the page's resolution.
 HFONT CreatePrintFont(const TFont& font, const PageGeometry& page) {
     const double points = font.Height < 0 ? -font.Height : font.Height;

@@ -41,7 +41,7 @@ public:
     void Initialize(const TApplicationInfo&) override {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        Win32FormPeer::RegisterClass();
+        Win32FormPeer::RegisterWindowClass();
         RegisterPictureClass();
         FormatSettings.DecimalSeparator = SystemDecimalSeparator();
     }
