@@ -98,6 +98,20 @@ TEST_F(Win32Window, ClientAreaHasTheDesignsSizeAndColour) {
     ASSERT_NE(GetMenu(Form()), nullptr); // the menu bar lies above the client area
 }
 
+TEST_F(Win32Window, TitleBarAndTaskBarIconsComeFromTheResources) {
+    const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(Form(), GCLP_HICON));
+    const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(Form(), GCLP_HICONSM));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(small, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(small, &info));
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof colour, &colour);
+    EXPECT_EQ(colour.bmWidth, GetSystemMetrics(SM_CXSMICON));
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+}
+
 TEST_F(Win32Window, WindowCannotBeMadeSmallerThanTheDesign) {
     SetWindowPos(Form(), nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER);
     RECT client;
@@ -152,16 +166,29 @@ TEST_F(Win32Window, EachControlFollowsTheLabelThatNamesIt) {
     }
 }
 
-TEST_F(Win32Window, ReturnInAFieldComputesAsTheButtonDoes) {
-    const HWND field = Control("EditHKei");
-    SetWindowTextW(field, L"10");
-    SetFocus(field);
-    MSG message{field, WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+// Return computes from a field (the dialog manager's IDOK) and presses a focused button.
+struct ReturnCase {
+    const char* name;
+    const char* focused;
+};
+
+class ReturnKey : public Win32Window, public testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(ReturnKey, ComputesTheNewPlateRadius) {
+    SetWindowTextW(Control("EditHKei"), L"10");
+    const HWND focused = Control(GetParam().focused);
+    SetFocus(focused);
+    MSG message{focused, WM_KEYDOWN, VK_RETURN, 1, 0, {}};
     EXPECT_TRUE(IsDialogMessageW(Form(), &message));
     Pump();
     ASSERT_EQ(form->MemoHosei->Lines.Count(), 11);
     EXPECT_EQ(SendMessageW(Control("MemoHosei"), EM_GETLINECOUNT, 0, 0), 11);
 }
+
+INSTANTIATE_TEST_SUITE_P(Focus, ReturnKey,
+                         testing::Values(ReturnCase{"InTheField", "EditHKei"},
+                                         ReturnCase{"OnTheCalculateButton", "Button3"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The identifier of the menu item whose text starts with `text`, searched through every menu.
 UINT MenuCommand(HMENU menu, const std::wstring& text) {
