@@ -179,4 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"single_row_screen_resolution", 0, {0, 0, 96 / 25.4, 96 / 25.4}}),
     [](const testing::TestParamInfo<PageCase>& page) { return std::string(page.param.name); });
 
+// A device that is no printer refuses the document: the job ends in EPrintError, which the
+// window shows in an error box, not half a print.
+TEST(PrintDocument, ADeviceThatRefusesTheDocumentIsAPrintError) {
+    const HDC screen = CreateCompatibleDC(nullptr);
+    const vcl::TPrintJob job = TarvokHosei::LayOutPrintPage(Content(13));
+    EXPECT_THROW(vcl::win32::PrintOn(screen, job), vcl::EPrintError);
+    DeleteDC(screen);
+}
+
 } // namespace

@@ -39,6 +39,9 @@ PageGeometry PrinterGeometry(HDC printer);
 // Draws one page: each text with its top-left corner at its place, each polyline as one
 // Polyline call with a pen of its width.
 void PaintPage(HDC dc, const TPrintPage& page, const PageGeometry& geometry);
+// Prints every page of the job as one document on a printer's DC (StartDocW … EndDoc).
+// Throws EPrintError when the device refuses the document or a page.
+void PrintOn(HDC printer, const TPrintJob& job);
 // Asks for a printer with PrintDlgExW and prints there; false when the user cancelled.
 // Throws EPrintError when printing failed.
 bool PrintWithDialog(HWND owner, const TPrintJob& job);

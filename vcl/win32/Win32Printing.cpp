@@ -59,6 +59,8 @@ void PaintText(HDC dc, const TPrintText& text, const PageGeometry& page) {
     DeleteObject(font);
 }
 
+} // namespace
+
 void PrintOn(HDC dc, const TPrintJob& job) {
     const std::wstring title = Widen(job.Title);
     DOCINFOW document{};
@@ -82,6 +84,8 @@ void PrintOn(HDC dc, const TPrintJob& job) {
     if (EndDoc(dc) <= 0)
         throw EPrintError("印刷に失敗しました。");
 }
+
+namespace {
 
 // The dialog's device settings are the caller's to free (PRINTDLGEX: hDevMode, hDevNames).
 struct DialogResult {
