@@ -7,6 +7,7 @@
 #include "window/TarvokHosei.h"
 #include "window/TarvokHoseiDesign.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,6 +111,39 @@ TEST_F(Win32Window, TitleBarAndTaskBarIconsComeFromTheResources) {
     EXPECT_EQ(colour.bmWidth, GetSystemMetrics(SM_CXSMICON));
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
+}
+
+// The tooltip control the form owns, found among the thread's windows.
+HWND TooltipOf(HWND form) {
+    struct Search {
+        HWND form, found;
+    } search{form, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == s->form)
+                s->found = window;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(Win32Window, ThePicturesTooltipTellsItsScale) {
+    const HWND tooltip = TooltipOf(Form());
+    ASSERT_NE(tooltip, nullptr);
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Form();
+    tool.uId = reinterpret_cast<UINT_PTR>(Control("ImageHosei"));
+    tool.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    ASSERT_FALSE(form->ImageHosei->Hint.Value().empty());
+    EXPECT_EQ(vcl::win32::Narrow(text), form->ImageHosei->Hint.Value());
 }
 
 TEST_F(Win32Window, WindowCannotBeMadeSmallerThanTheDesign) {

@@ -4,6 +4,8 @@
 #include "vcl/win32/Win32Menu.h"
 #include "vcl/win32/Win32Peers.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -94,6 +96,28 @@ Win32FormPeer* Win32FormPeer::OfWindow(HWND window) {
     if (std::wstring_view(name) != FormClass)
         return nullptr;
     return reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
+void Win32FormPeer::SetTooltip(HWND control, const String& text) {
+    if (!tooltip_ && text.empty())
+        return;
+    if (!tooltip_)
+        tooltip_ =
+            CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
+    std::wstring wide = Widen(text);
+    // The tool is the control's window itself, and the tooltip follows the mouse over it by
+    // subclassing it (TOOLINFO: TTF_IDISHWND, TTF_SUBCLASS).
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = wide.data();
+    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!text.empty())
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Win32FormPeer::CaptionChanged(const String& caption) {

@@ -25,6 +25,9 @@ public:
     // The accelerator table for the form's shortcuts; null when it has none.
     HACCEL Accelerators() const { return accelerators_; }
 
+    // Shows `text` as the tooltip of a control of this form; empty text removes it.
+    void SetTooltip(HWND control, const String& text);
+
     void CaptionChanged(const String& caption) override;
     void ControlsReady() override;
     void Show() override;
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<Win32MenuBar> menuBar_;
     HACCEL accelerators_ = nullptr;
     HWND savedFocus_ = nullptr;
+    HWND tooltip_ = nullptr; // one tooltip control serves every control of the form
 };
 
 } // namespace vcl::win32

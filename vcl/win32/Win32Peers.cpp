@@ -45,6 +45,11 @@ void Win32ControlPeer::DpiChanged(UINT dpi) {
     Place();
 }
 
+void Win32ControlPeer::HintChanged(const String& hint) {
+    if (Win32FormPeer* form = Win32FormPeer::OfWindow(window_))
+        form->SetTooltip(window_, hint);
+}
+
 void Win32ControlPeer::SetFocus() {
     ::SetFocus(window_);
 }

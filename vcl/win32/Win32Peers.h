@@ -23,6 +23,7 @@ public:
 
     void FontChanged(const TFont& font) override;
     void BoundsChanged(const TBounds& bounds) override;
+    void HintChanged(const String& hint) override;
     void SetFocus() override;
     bool Focused() const override;
     double DevicePixelRatio() const override;

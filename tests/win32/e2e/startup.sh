@@ -41,6 +41,8 @@ check_startup_texts . "$window"
 # fixture (105 x 388) in its top-left corner on white.
 check_picture() {
   local window=$1 left=$2 top=$3 size=$4 name=$5 differing
+  # Away from the picture, whose tooltip would cover part of it.
+  xdotool mousemove 1270 790
   client_origin "$window"
   import -window "$window" "$out/window-$name.png"
   convert "$out/window-$name.png" -crop "$size+$((border + left))+$((caption + top))" +repage \
