@@ -10,6 +10,8 @@
 
 namespace TarvokHosei {
 
+class TFormKaiseki;
+
 class TForm1 : public vcl::TForm {
 public:
     explicit TForm1(vcl::TComponent* owner);
@@ -33,6 +35,8 @@ public:
     vcl::TImage* ImageHosei = nullptr;
     vcl::TLabel* Label6 = nullptr;
     vcl::TLabel* Label9 = nullptr;
+    // The analysis window, made the first time 解析 is chosen.
+    TFormKaiseki* FormKaiseki = nullptr;
 
     void FormCreate(vcl::TObject* Sender);
     void Button1Click(vcl::TObject* Sender);
