@@ -11,6 +11,7 @@
 namespace TarvokHosei {
 
 class TFormKaiseki;
+struct PrintContent;
 
 class TForm1 : public vcl::TForm {
 public:
@@ -66,6 +67,7 @@ public:
 
 private:
     void DrawSection();
+    void AddAnalysis(PrintContent& content) const;
     void BuildMenu();
     void WireMenu();
     vcl::TMenuItem* MenuItem(const char* name) const;
