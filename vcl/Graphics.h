@@ -31,6 +31,10 @@ constexpr TColor clSystemColor = 0xFF000000;
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
 constexpr TColor clSkyBlue = RGB(166, 202, 240);
+constexpr TColor clRed = RGB(255, 0, 0);
+constexpr TColor clBlue = RGB(0, 0, 255);
+constexpr TColor clGray = RGB(128, 128, 128);
+constexpr TColor clSilver = RGB(192, 192, 192);
 // Windows COLOR_WINDOW (5), COLOR_WINDOWTEXT (8) and COLOR_BTNFACE (15).
 constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clWindowText = clSystemColor | 8;

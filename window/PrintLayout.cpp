@@ -24,7 +24,7 @@ constexpr double SectionLeft = 132, SectionRight = 190;
 constexpr double SectionTop = 84, SectionBottom = 190;
 constexpr double ThinnestGlass = 5;  // mm: the drawn plate never thins to a line
 constexpr double SectionOffset = 20; // mm from the flat side to the zero-depth line
-constexpr double AnalysisTop = 206, AnalysisPoints = 7;
+constexpr double AnalysisTop = 210, AnalysisPoints = 7;
 
 vcl::TFont PageFont(const char* name, double points, bool bold = false) {
     vcl::TFont font;
@@ -122,6 +122,26 @@ void AddSectionScale(vcl::TPrintPage& page, const PrintScale& scale) {
             small);
 }
 
+// A line broken into pieces at most `ems` wide, counting a full-width character as one em and
+// any other as 0.6 em; pieces break between UTF-8 characters.
+std::vector<vcl::String> Wrapped(const vcl::String& line, double ems) {
+    std::vector<vcl::String> pieces{""};
+    double width = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const double charWidth = lead < 0x80 ? 0.6 : 1.0;
+        if (width + charWidth > ems && !pieces.back().empty()) {
+            pieces.emplace_back();
+            width = 0;
+        }
+        pieces.back() += line.substr(i, length);
+        width += charWidth;
+        i += length;
+    }
+    return pieces;
+}
+
 void AddAnalysis(vcl::TPrintPage& page, const PrintContent& content) {
     if (content.Analysis.empty())
         return;
@@ -129,9 +149,13 @@ void AddAnalysis(vcl::TPrintPage& page, const PrintContent& content) {
             PageFont("Tahoma", 9, true));
     const vcl::TFont font = PageFont("Tahoma", AnalysisPoints);
     const double pitch = AnalysisPoints * LineSpacing * PointMm;
-    for (std::size_t i = 0; i < content.Analysis.size(); ++i)
-        AddText(page, SectionLeft, AnalysisTop + static_cast<double>(i) * pitch,
-                content.Analysis[i], font);
+    const double ems = (SectionRight - SectionLeft) / (AnalysisPoints * PointMm);
+    double y = AnalysisTop;
+    for (const vcl::String& line : content.Analysis)
+        for (const vcl::String& piece : Wrapped(line, ems)) {
+            AddText(page, SectionLeft, y, piece, font);
+            y += pitch;
+        }
 }
 
 void AddFirstPageHead(vcl::TPrintPage& page, const PrintContent& content) {

@@ -2,6 +2,8 @@
 
 #include "window/Profile.h"
 
+#include "optics/Plate.h"
+
 namespace TarvokHosei {
 
 std::int64_t LastRowIndex(double H, int stepMm) {
@@ -13,8 +15,14 @@ double RowRadius(std::int64_t i, int stepMm) {
     return static_cast<double>(i * stepMm) / 10.0;
 }
 
-std::vector<double> DepthsAt(const Design& design, ProfileMethod /*method*/,
+optics::Design OpticalDesign(const Design& design) {
+    return {design.H, design.R, design.n, design.k};
+}
+
+std::vector<double> DepthsAt(const Design& design, ProfileMethod method,
                              const std::vector<double>& radii) {
+    if (method == ProfileMethod::Exact)
+        return optics::Depths(OpticalDesign(design), optics::Method::Exact, radii);
     std::vector<double> depths;
     depths.reserve(radii.size());
     const double KN = ProfileDenominator(design.n, design.R);

@@ -4,6 +4,7 @@
 
 #include "window/DesignInput.h"
 
+#include "optics/Design.h"
 #include "vcl/SysUtils.h"
 
 #include <cstdint>
@@ -34,6 +35,9 @@ struct ProfileRow {
 // Rows r = i * step for i = 0 .. Round(H / step).
 std::int64_t LastRowIndex(double H, int stepMm);
 double RowRadius(std::int64_t i, int stepMm);
+
+// The design as the optics see it.
+optics::Design OpticalDesign(const Design& design);
 
 // Depths (cm) at any radii (cm) of a design by a method. An exact profile that cannot be traced
 // throws optics::ETraceError.

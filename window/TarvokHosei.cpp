@@ -4,10 +4,15 @@
 #include "window/Profile.h"
 #include "window/ProfileRows.h"
 #include "window/SectionScale.h"
+#include "window/TarvokKaiseki.h"
 
+#include "vcl/Dialogs.h"
 #include "vcl/SysUtils.h"
 
+#include "optics/TraceError.h"
+
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace TarvokHosei {
@@ -46,13 +51,37 @@ void TForm1::FormCreate(vcl::TObject* Sender) {
     Calc(Sender);
 }
 
+namespace {
+
+// Why the exact figure of this design cannot be had, and what is shown instead.
+vcl::String WhyNotExact(const optics::ETraceError& error) {
+    const vcl::String zone =
+        "半径 " + FloatToStr(RoundToSignificant(error.Radius, 4)) + " cm の光線";
+    const vcl::String why = error.Reason == optics::TraceFailure::TotalReflection
+                                ? zone + "が補正板の中で全反射する"
+                                : zone + "が鏡に届かない（焦点に戻らない）";
+    return "この設計では" + why + "ため、厳密解を光線追跡で求められません。\n" +
+           "4次の近似式で表示します。";
+}
+
+} // namespace
+
 Design TForm1::ShownDesign() {
     return {k, n, H, R, Dm};
 }
 
 void TForm1::Calc(vcl::TObject* /*Sender*/) {
     KN = ProfileDenominator(n, R);
-    rows_ = MakeRows(ShownDesign(), settings_);
+    std::optional<vcl::String> fallback;
+    try {
+        rows_ = MakeRows(ShownDesign(), settings_);
+    } catch (const optics::ETraceError& error) {
+        // A plate whose exact figure cannot be traced keeps the classical method.
+        settings_.Method = ProfileMethod::Classical;
+        CheckSettings(settings_);
+        rows_ = MakeRows(ShownDesign(), settings_);
+        fallback = WhyNotExact(error);
+    }
     // The list's widget is told once, when the whole list is there.
     MemoHosei->Lines.BeginUpdate();
     MemoHosei->Lines.Clear();
@@ -62,6 +91,10 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     }
     MemoHosei->Lines.EndUpdate();
     DrawSection();
+    if (FormKaiseki)
+        FormKaiseki->Follow(ShownDesign(), settings_.Method);
+    if (fallback)
+        vcl::ShowMessageBox(this, "厳密解（光線追跡）", *fallback, vcl::TMessageKind::Warning);
 }
 
 // The outline through the rows, on a fresh white picture: the figured side down the rows, then

@@ -10,6 +10,9 @@
 
 namespace TarvokHosei {
 
+class TFormKaiseki;
+struct PrintContent;
+
 class TForm1 : public vcl::TForm {
 public:
     explicit TForm1(vcl::TComponent* owner);
@@ -33,6 +36,8 @@ public:
     vcl::TImage* ImageHosei = nullptr;
     vcl::TLabel* Label6 = nullptr;
     vcl::TLabel* Label9 = nullptr;
+    // The analysis window, made the first time 解析 is chosen.
+    TFormKaiseki* FormKaiseki = nullptr;
 
     void FormCreate(vcl::TObject* Sender);
     void Button1Click(vcl::TObject* Sender);
@@ -62,6 +67,7 @@ public:
 
 private:
     void DrawSection();
+    void AddAnalysis(PrintContent& content) const;
     void BuildMenu();
     void WireMenu();
     vcl::TMenuItem* MenuItem(const char* name) const;

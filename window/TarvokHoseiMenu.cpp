@@ -1,6 +1,7 @@
 // The menu bar of the corrector-plate window: built from its table, and what its items do.
 #include "window/TarvokHosei.h"
 #include "window/TarvokHoseiMenuDesign.h"
+#include "window/TarvokKaiseki.h"
 
 #include "vcl/Dialogs.h"
 
@@ -86,6 +87,16 @@ void TForm1::ListSettingsClick(vcl::TObject* /*Sender*/) {
     Calc(this);
 }
 
+// The analysis window is made on first use and kept: it remembers its wavelength and Abbe number.
+void TForm1::AnalysisClick(vcl::TObject* /*Sender*/) {
+    if (!FormKaiseki) {
+        FormKaiseki = Create<TFormKaiseki>();
+        FormKaiseki->CreateWindow();
+    }
+    FormKaiseki->Follow(ShownDesign(), settings_.Method);
+    FormKaiseki->ShowFigures();
+}
+
 void TForm1::AboutClick(vcl::TObject* /*Sender*/) {
     const vcl::String version =
         vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version;
@@ -95,8 +106,4 @@ void TForm1::AboutClick(vcl::TObject* /*Sender*/) {
                         vcl::TMessageKind::Information);
 }
 
-} // namespace TarvokHosei
-
-namespace TarvokHosei {
-void TForm1::AnalysisClick(vcl::TObject* /*Sender*/) {}
 } // namespace TarvokHosei

@@ -1,8 +1,12 @@
 // "印刷": the design on show, its list and its section on one A4 page.
+#include "window/AnalysisText.h"
 #include "window/DesignInput.h"
 #include "window/PrintLayout.h"
 #include "window/Profile.h"
 #include "window/TarvokHosei.h"
+#include "window/TarvokKaiseki.h"
+
+#include "optics/TraceError.h"
 
 #include "vcl/Dialogs.h"
 
@@ -50,6 +54,24 @@ std::chrono::year_month_day LocalToday() {
 
 } // namespace
 
+// The analysis figures of the design on show, at the analysis window's wavelength and Abbe
+// number (their defaults until it is opened).
+void TForm1::AddAnalysis(PrintContent& content) const {
+    optics::Conditions conditions = FormKaiseki ? FormKaiseki->Conditions() : optics::Conditions{};
+    conditions.MirrorDiameter = Dm;
+    content.AnalysisHeading = "解析（波長 " + vcl::FloatToStr(conditions.WavelengthNm) +
+                              " nm、アッベ数 " + vcl::FloatToStr(conditions.Abbe) + "）";
+    const optics::Method method = settings_.Method == ProfileMethod::Exact
+                                      ? optics::Method::Exact
+                                      : optics::Method::Classical;
+    try {
+        content.Analysis = AnalysisLines(
+            optics::Analyse(OpticalDesign(ShownDesign()), method, conditions), conditions);
+    } catch (const optics::ETraceError&) {
+        content.Analysis = {AnalysisUnavailable("光線を追跡できません。")};
+    }
+}
+
 vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
     using vcl::FloatToStr;
     PrintContent content;
@@ -68,6 +90,7 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
     for (const ProfileRow& row : rows_)
         content.Lines.push_back(RowText(row, settings_.Unit));
     content.SectionHeading = Label6->Caption;
+    AddAnalysis(content);
     content.Profile = SampledProfile(ShownDesign(), settings_.Method);
     content.Footer = "印刷日 " + DateText(day) + "    " + vcl::Application.Title +
                      (vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version);

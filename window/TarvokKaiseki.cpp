@@ -1,0 +1,146 @@
+// The analysis window: built from its design table, its fields read like the main window's, the
+// figures and the plot of the design followed.
+#include "window/TarvokKaiseki.h"
+
+#include "window/AnalysisText.h"
+#include "window/ProfilePlot.h"
+#include "window/TarvokKaisekiDesign.h"
+
+#include "optics/TraceError.h"
+#include "vcl/Dialogs.h"
+
+#include <variant>
+
+namespace TarvokHosei {
+namespace {
+
+// The wavelengths the glass data and the eye make sense for, and the Abbe numbers of real
+// optical glasses and crystals.
+constexpr ValueRange WavelengthRange{200, true, 2000, true,
+                                     "200 以上 2000 以下の数（nm）を入力してください。"};
+constexpr ValueRange AbbeRange{10, true, 120, true, "10 以上 120 以下の数を入力してください。"};
+
+constexpr int PlotSamples = 200;
+
+vcl::String TraceFailureText(const optics::ETraceError& error) {
+    const vcl::String zone = "半径 " + vcl::Format("%.3f", error.Radius) + " cm の光線";
+    return error.Reason == optics::TraceFailure::TotalReflection
+               ? zone + "が補正板の中で全反射します。"
+               : zone + "が鏡に届かないか、焦点に戻りません。";
+}
+
+} // namespace
+
+TFormKaiseki::TFormKaiseki(vcl::TComponent* owner) : vcl::TForm(owner) {
+    Name = "FormKaiseki";
+    BuildFromDesign(*this, FormKaisekiDesign, FormKaisekiControls, FormKaisekiCaptions);
+    BindFields();
+    WireEvents();
+}
+
+void TFormKaiseki::BindFields() {
+    LabelHacho = Bind<vcl::TLabel>(*this, "LabelHacho");
+    EditHacho = Bind<vcl::TEdit>(*this, "EditHacho");
+    LabelAbbe = Bind<vcl::TLabel>(*this, "LabelAbbe");
+    EditAbbe = Bind<vcl::TEdit>(*this, "EditAbbe");
+    ButtonKaiseki = Bind<vcl::TButton>(*this, "ButtonKaiseki");
+    MemoKaiseki = Bind<vcl::TMemo>(*this, "MemoKaiseki");
+    LabelPlot = Bind<vcl::TLabel>(*this, "LabelPlot");
+    ImagePlot = Bind<vcl::TImage>(*this, "ImagePlot");
+    LabelLegend = Bind<vcl::TLabel>(*this, "LabelLegend");
+    LabelScale = Bind<vcl::TLabel>(*this, "LabelScale");
+    MemoKaiseki->AccessibleName = "解析の結果";
+    EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
+    EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);
+}
+
+void TFormKaiseki::WireEvents() {
+    ButtonKaiseki->OnClick = [this](vcl::TObject* sender) { ButtonKaisekiClick(sender); };
+    for (vcl::TEdit* field : {EditHacho, EditAbbe})
+        field->OnKeyPress = [this](vcl::TObject* sender, char& key) { FieldKeyPress(sender, key); };
+}
+
+void TFormKaiseki::Follow(const Design& design, ProfileMethod method) {
+    design_ = design;
+    method_ = method;
+    conditions_.MirrorDiameter = design.Dm;
+    if (Visible())
+        ShowAnalysis();
+}
+
+void TFormKaiseki::ShowFigures() {
+    // The fields show the values in use, in the locale's numbers.
+    EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
+    EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);
+    ShowAnalysis();
+    Show();
+}
+
+void TFormKaiseki::ButtonKaisekiClick(vcl::TObject* /*Sender*/) {
+    struct Field {
+        vcl::TEdit* Edit;
+        vcl::TLabel* Caption;
+        const ValueRange& Range;
+        double& Value;
+    };
+    optics::Conditions read = conditions_;
+    for (const Field& field : {Field{EditHacho, LabelHacho, WavelengthRange, read.WavelengthNm},
+                               Field{EditAbbe, LabelAbbe, AbbeRange, read.Abbe}}) {
+        auto result =
+            ReadValue(field.Edit->Text, field.Caption->Caption, field.Range, vcl::FormatSettings);
+        if (const auto* message = std::get_if<vcl::String>(&result)) {
+            vcl::ShowMessageBox(this, "入力の確認", *message, vcl::TMessageKind::Warning);
+            field.Edit->SetFocus();
+            field.Edit->SelectAll();
+            return;
+        }
+        field.Value = std::get<double>(result);
+    }
+    conditions_ = read;
+    EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
+    EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);
+    ShowAnalysis();
+}
+
+void TFormKaiseki::FieldKeyPress(vcl::TObject* Sender, char& Key) {
+    if (Key == '\r') {
+        Key = 0;
+        ButtonKaisekiClick(Sender);
+    }
+}
+
+void TFormKaiseki::ShowAnalysis() {
+    const optics::Method method =
+        method_ == ProfileMethod::Exact ? optics::Method::Exact : optics::Method::Classical;
+    MemoKaiseki->Lines.BeginUpdate();
+    MemoKaiseki->Lines.Clear();
+    try {
+        const optics::Analysis figures =
+            optics::Analyse(OpticalDesign(design_), method, conditions_);
+        for (const vcl::String& line : AnalysisLines(figures, conditions_))
+            MemoKaiseki->Lines.Add(line);
+    } catch (const optics::ETraceError& error) {
+        MemoKaiseki->Lines.Add(AnalysisUnavailable(TraceFailureText(error)));
+    }
+    MemoKaiseki->Lines.EndUpdate();
+    DrawPlot();
+}
+
+void TFormKaiseki::DrawPlot() {
+    PlotCurves curves;
+    for (int i = 0; i <= PlotSamples; ++i)
+        curves.Radii.push_back(design_.H * i / PlotSamples);
+    curves.Classical = DepthsAt(design_, ProfileMethod::Classical, curves.Radii);
+    try {
+        curves.Exact = DepthsAt(design_, ProfileMethod::Exact, curves.Radii);
+    } catch (const optics::ETraceError&) {
+        curves.Exact.reset();
+    }
+    vcl::TCanvas& canvas = ImagePlot->Canvas();
+    const PlotCaptions captions = DrawProfilePlot(canvas, ImagePlot->Picture()->Width(),
+                                                  ImagePlot->Picture()->Height(), curves);
+    LabelLegend->Caption = captions.Legend;
+    LabelScale->Caption = captions.Scale;
+}
+
+} // namespace TarvokHosei
