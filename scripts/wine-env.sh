@@ -16,7 +16,7 @@ wine_reg() {
 
 wine_prefix() {
   export WINEPREFIX=$1
-  [ -f "$WINEPREFIX/.tarvok-ready" ] && return 0
+  [ -f "$WINEPREFIX/.tarvok-ready-2" ] && return 0
   mkdir -p "$WINEPREFIX"
   # Without wine32, wineboot reports a syswow64 rundll32 error; it is harmless.
   wineboot -i >/dev/null 2>&1 || true
@@ -24,6 +24,8 @@ wine_prefix() {
   wine_reg "$nt\\FontSubstitutes" /v 'ＭＳ 明朝' /d IPAMincho
   # Wine's own fallback for Tahoma goes through MS UI Gothic: Japanese text gets real glyphs.
   wine_reg "$nt\\FontSubstitutes" /v 'MS UI Gothic' /d IPAGothic
+  # The edit control draws through Uniscribe, whose fallback for kana and kanji is SimSun.
+  wine_reg "$nt\\FontSubstitutes" /v SimSun /d IPAGothic
   wine_reg "$nt\\FontLink\\SystemLink" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic'
   # Debian's Wine opens Tahoma only with its font folder named as a Z: path.
   wine_reg 'HKCU\Software\Wine\Fonts' /v Path /d 'Z:\usr\share\wine\fonts'
@@ -31,7 +33,7 @@ wine_prefix() {
   wine_reg 'HKCU\Software\Wine\X11 Driver' /v Managed /d N
   wine_reg 'HKCU\Control Panel\International' /v sDecimal /d .
   wineserver -w
-  touch "$WINEPREFIX/.tarvok-ready"
+  touch "$WINEPREFIX/.tarvok-ready-2"
 }
 
 wine_server_start() {
