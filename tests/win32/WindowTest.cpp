@@ -6,6 +6,7 @@
 #include "vcl/win32/Win32Backend.h"
 #include "window/TarvokHosei.h"
 #include "window/TarvokHoseiDesign.h"
+#include "window/TarvokKaiseki.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -259,6 +260,29 @@ TEST_F(Win32Window, AStepFromTheMenuMovesItsMarkAndScrollsTheLongerList) {
     EXPECT_TRUE(Checked(Form(), L"1 mm"));
     EXPECT_FALSE(Checked(Form(), L"刻み 1 cm"));
     EXPECT_TRUE(ScrollBarShown(list)) << form->MemoHosei->Lines.Count() << " lines";
+}
+
+// 解析 opens a second window that the main one owns: not modal, above its owner, with the
+// design's client area; its close box hides it and the program goes on.
+TEST_F(Win32Window, TheAnalysisWindowIsOwnedAndClosingItOnlyHidesIt) {
+    const UINT analysis = MenuCommand(GetMenu(Form()), L"解析");
+    ASSERT_NE(analysis, 0u);
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(analysis, 0), 0);
+    Pump();
+    ASSERT_NE(form->FormKaiseki, nullptr);
+    const HWND window = WindowOf(*form->FormKaiseki);
+    ASSERT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(GetWindow(window, GW_OWNER), Form());
+    EXPECT_TRUE(IsWindowEnabled(Form())) << "the main window still takes input";
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, form->FormKaiseki->ClientWidth);
+    EXPECT_EQ(client.bottom, form->FormKaiseki->ClientHeight);
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_FALSE(IsWindowVisible(window));
+    EXPECT_TRUE(IsWindowVisible(Form()));
 }
 
 TEST_F(Win32Window, ShortcutsAreAccelerators) {
