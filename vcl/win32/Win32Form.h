@@ -46,7 +46,6 @@ private:
     void DpiChanged(UINT dpi, const RECT& suggested);
     void LayOutControls();
     void FitToClientArea();
-    void ApplyTabChain();
     void BuildAccelerators();
     std::vector<Win32ControlPeer*> ControlPeers() const;
 
@@ -59,5 +58,9 @@ private:
     HWND savedFocus_ = nullptr;
     HWND tooltip_ = nullptr; // one tooltip control serves every control of the form
 };
+
+// Orders the form's child windows: the tab order, each control after the label that names it,
+// WS_TABSTOP on the controls that take the focus.
+void ApplyTabChain(const TForm& form);
 
 } // namespace vcl::win32

@@ -1,0 +1,63 @@
+// The tab chain and the z-order of a form's controls, which Windows keeps as one order.
+#include "vcl/win32/Win32Form.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vcl::win32 {
+
+namespace {
+
+// The label that names `control` for screen readers: the one whose caption is its accessible
+// name, or else the one that captions it.
+TLabel* NamingLabel(const TForm& form, const TControl& control) {
+    TLabel* captioning = nullptr;
+    for (TControl* other : form.Controls()) {
+        auto* label = dynamic_cast<TLabel*>(other);
+        if (!label || label == &control)
+            continue;
+        if (!control.AccessibleName.empty() && label->Caption.Value() == control.AccessibleName)
+            return label;
+        if (label->FocusControl == &control)
+            captioning = label;
+    }
+    return captioning;
+}
+
+} // namespace
+
+// The dialog manager walks WS_TABSTOP children in z-order, so the z-order is the tab order.
+// A control's naming label goes just above it: screen readers (Microsoft Active Accessibility)
+// name a control with no text of its own after the static text right before it in z-order.
+void ApplyTabChain(const TForm& form) {
+    std::vector<TControl*> order = form.Controls();
+    std::stable_sort(order.begin(), order.end(), [](TControl* a, TControl* b) {
+        return a->TabOrder.value_or(-1) < b->TabOrder.value_or(-1);
+    });
+    std::vector<TControl*> naming;
+    for (TControl* control : order)
+        if (TLabel* label = dynamic_cast<TLabel*>(control) ? nullptr : NamingLabel(form, *control))
+            naming.push_back(label);
+    std::vector<TControl*> zorder;
+    for (TControl* control : order) {
+        if (std::find(naming.begin(), naming.end(), control) != naming.end())
+            continue; // placed with the control it names
+        if (!dynamic_cast<TLabel*>(control))
+            if (TLabel* label = NamingLabel(form, *control))
+                zorder.push_back(label);
+        zorder.push_back(control);
+    }
+    HWND previous = HWND_TOP;
+    for (TControl* control : zorder) {
+        const HWND child = WindowOf(*control);
+        if (!child)
+            continue;
+        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        SetWindowLongPtrW(child, GWL_STYLE,
+                          control->TabOrder ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+        SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = child;
+    }
+}
+
+} // namespace vcl::win32
