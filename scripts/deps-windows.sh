@@ -14,7 +14,7 @@ if [ "${TARVOK_DEPS_WINDOWS:-test}" != build ]; then
     wine wine64
     # Tahoma (Wine's) and the IPA fonts the prefix maps ＭＳ 明朝 and MS UI Gothic to
     fonts-wine fonts-ipafont-mincho fonts-ipafont-gothic
-    xvfb xauth xdotool xclip x11-utils imagemagick python3 time
+    xvfb xauth xdotool xclip x11-utils imagemagick python3 time bc
   )
 fi
 
