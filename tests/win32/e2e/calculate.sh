@@ -2,7 +2,9 @@
 # End to end under Wine: a new plate radius and Return recompute the list (計算 by Enter); letters
 # in the field bring up the message box owned by the window, and once it is dismissed the focus
 # is back in that field with the refused text selected and the list left as it was; Ctrl+P
-# brings up the system's print dialog, and closing it leaves everything as it was.
+# brings up the system's print dialog, and closing it leaves everything as it was; Ctrl+I opens
+# the analysis window, whose close box hides it, and ファイル > 終了 ends the program while it is
+# open.
 set -euo pipefail
 program=$1 prefix=$2 out=$3
 mkdir -p "$out"
@@ -63,7 +65,25 @@ xdotool search --onlyvisible --name '^印刷$' >/dev/null 2>&1 && fail "an error
 again=$(copy_text "$window" "${list[@]}")
 [ "$again" = "$shown" ] || fail "the list changed after the print dialog: $again"
 
-step "終了 ends the program with code 0"
-click_control "$window" "${exit_button[@]}"
+step "Ctrl+I opens the analysis window beside the main one; its close box only hides it"
+focus_window "$window"
+xdotool key ctrl+i
+analysis=$(wait_for_window_named '^解析$')
+sleep 0.3
+import -window "$analysis" "$out/analysis.png"
+click_close_box "$analysis" 520 # the analysis window's design width
+wait_for_window_gone '^解析$'
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended with the analysis window"
+
+step "with the analysis window open again, ファイル > 終了 (Alt+F, X) ends the program with code 0"
+focus_window "$window"
+xdotool key ctrl+i
+wait_for_window_named '^解析$' >/dev/null
+# The analysis window lies over the main window's buttons: a click on the main window's picture,
+# which shows beside it, makes the main window active; its menu is reached by its keys.
+click_control "$window" 560 200 40 40
+xdotool key alt+f
+sleep 0.3
+xdotool key x
 expect_exit 10 0
 echo "e2e passed"

@@ -36,11 +36,13 @@ click_control() {
     $((caption + top + height / 2)) click 1
 }
 
-# The close box at the title bar's right end; the title bar lies above the menu bar.
+# The close box at the title bar's right end, for a window whose client area is $2 wide (the
+# design's by default); the title bar lies above any menu bar.
 click_close_box() {
-  local window=$1
-  client_origin "$window"
-  xdotool mousemove --window "$window" $((border + client_width - 11)) $((border + 9)) click 1
+  local window=$1 width=${2:-$client_width} frame
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  frame=$(((WIDTH - width) / 2))
+  xdotool mousemove --window "$window" $((WIDTH - frame - 11)) $((frame + 9)) click 1
 }
 
 # Copies a control's text and drops the carriage returns a multi-line edit control keeps.
