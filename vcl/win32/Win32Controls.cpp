@@ -35,8 +35,8 @@ std::wstring ToControlLines(const std::wstring& text) {
 class LabelPeer final : public Win32ControlPeer {
 public:
     LabelPeer(TLabel& label, const Win32FormPeer& form)
-        : Win32ControlPeer(label, CreateChild(L"STATIC", SS_LEFT | SS_NOPREFIX, form), form.Dpi()) {
-    }
+        : Win32ControlPeer(label, CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, form),
+                           form.Dpi()) {}
     void TextChanged(const String& text) override {
         SetWindowTextW(Window(), Widen(text).c_str());
         Place();
@@ -53,11 +53,14 @@ protected:
         const std::wstring text = WindowText(Window());
         const HDC dc = GetDC(Window());
         const HGDIOBJ previous = SelectObject(dc, Font());
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        // Measured as the control draws it (DrawText), so that characters taken from a linked
+        // font for Japanese count at their own width.
+        RECT extent{};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+                  DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
         SelectObject(dc, previous);
         ReleaseDC(Window(), dc);
-        SetWindowPos(Window(), nullptr, 0, 0, extent.cx, extent.cy,
+        SetWindowPos(Window(), nullptr, 0, 0, extent.right, extent.bottom,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 };
