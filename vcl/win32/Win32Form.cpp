@@ -243,6 +243,20 @@ LRESULT Win32FormPeer::ColorStatic(HDC dc, HWND control) {
     return reinterpret_cast<LRESULT>(background_);
 }
 
+// A plain window gives the focus to itself on activation; the control that had it keeps it, as in
+// dialog boxes, so that it comes back after a message box. True when the focus was given back.
+bool Win32FormPeer::KeepFocus(bool activated) {
+    if (!activated) {
+        if (const HWND focus = GetFocus(); focus && IsChild(window_, focus))
+            savedFocus_ = focus;
+        return false;
+    }
+    if (!savedFocus_ || !IsWindow(savedFocus_))
+        return false;
+    ::SetFocus(savedFocus_);
+    return true;
+}
+
 LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND: {
@@ -260,15 +274,8 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         Command(wParam, lParam);
         return 0;
     case WM_ACTIVATE:
-        // A plain window gives the focus to itself on activation; keep it in the control that
-        // had it, as dialog boxes do (so it comes back after a message box).
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            if (const HWND focus = GetFocus(); focus && IsChild(window_, focus))
-                savedFocus_ = focus;
-        } else if (savedFocus_ && IsWindow(savedFocus_)) {
-            ::SetFocus(savedFocus_);
+        if (KeepFocus(LOWORD(wParam) != WA_INACTIVE))
             return 0;
-        }
         break;
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -288,7 +295,6 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             ShowWindow(window_, SW_HIDE);
         return 0;
     case WM_DESTROY:
-        window_ = nullptr;
         if (&form_ == Application.MainForm())
             PostQuitMessage(0);
         return 0;
@@ -308,6 +314,11 @@ LRESULT CALLBACK Win32FormPeer::Procedure(HWND window, UINT message, WPARAM wPar
     auto* peer = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!peer)
         return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) { // the last message the window gets
+        peer->window_ = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
     return peer->Handle(message, wParam, lParam);
 }
 

@@ -42,6 +42,7 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ColorStatic(HDC dc, HWND control);
     void Command(WPARAM wParam, LPARAM lParam);
+    bool KeepFocus(bool activated);
     void PressedReturn();
     void DpiChanged(UINT dpi, const RECT& suggested);
     void LayOutControls();
