@@ -7,7 +7,8 @@
 # - Menu.AnUntraceableExactPlateKeepsTheClassicalMethodAndSaysWhy: the exact trace of this design
 #   fails at the same zone (9.399 cm) in both builds, but the Windows build reports "misses the
 #   mirror" where Linux reports total reflection; the two limits lie within rounding of each other
-#   there, and the two C libraries' sin and cos probably round differently (not yet confirmed).
+#   there, and the builds differ in C library (msvcrt) and optimisation (-O2); which of the two
+#   tips it is not yet pinned down.
 set(_tarvok_windows_differences_tarvok_window_tests
     "Menu.AnUntraceableExactPlateKeepsTheClassicalMethodAndSaysWhy")
 
