@@ -4,16 +4,20 @@
 
 #include "WindowFixture.h"
 
+#include "vcl/Platform.h"
 #include "vcl/qt/QtBackend.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -128,6 +132,57 @@ void UsabilityTest::qtsOwnTextsAreJapanese() {
     // The fields' context menu and the message boxes' buttons, as Qt names them.
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("貼り付け(&P)"));
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QStringLiteral("Cancel"));
+}
+
+void UsabilityTest::menuBarSitsAboveTheClientAndDrivesTheList() {
+    WindowFixture fixture;
+    QVERIFY(fixture.ShowAndActivate());
+    auto* bar = fixture.Find<QMenuBar>("MenuBar");
+    QVERIFY(bar);
+    QWidget* client = vcl::qt::ClientOf(fixture.Form());
+    QCOMPARE(client->y(), bar->height());
+    QStringList menus;
+    for (QAction* action : bar->actions())
+        menus << action->text();
+    QCOMPARE(menus, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("表示(&V)"),
+                                 QStringLiteral("ヘルプ(&H)")}));
+    auto* micrometres = fixture.Window()->findChild<QAction*>(QStringLiteral("MenuUnitUm"));
+    auto* millimetres = fixture.Window()->findChild<QAction*>(QStringLiteral("MenuUnitMm"));
+    QVERIFY(micrometres && millimetres);
+    QVERIFY(millimetres->isChecked());
+    micrometres->trigger();
+    QVERIFY(micrometres->isChecked());
+    QVERIFY(!millimetres->isChecked());
+    QCOMPARE(List(fixture)->toPlainText().split(u'\n').at(1), QStringLiteral("1 : -0.835 µm"));
+    // Choosing the checked item again keeps it checked.
+    micrometres->trigger();
+    QVERIFY(micrometres->isChecked());
+}
+
+void UsabilityTest::ctrlIOpensTheAnalysisWindowBesideTheMain() {
+    WindowFixture fixture;
+    QVERIFY(fixture.ShowAndActivate());
+    QTest::keyClick(fixture.Find("EditKokei"), Qt::Key_I, Qt::ControlModifier);
+    QWidget* analysis = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("FormKaiseki") && window->isVisible())
+            analysis = window;
+    QVERIFY(analysis);
+    QCOMPARE(analysis->windowTitle(), QStringLiteral("解析"));
+    QVERIFY(!analysis->isModal());
+    auto* figures = analysis->findChild<QPlainTextEdit*>(QStringLiteral("MemoKaiseki"));
+    QVERIFY(figures->isReadOnly());
+    QVERIFY(
+        figures->toPlainText().contains(QStringLiteral("焦点位置（鏡の頂点から）: 49.7803 cm")));
+    // Closing the main window ends the loop even with the analysis window open.
+    QTimer::singleShot(0, [&] { fixture.Window()->close(); });
+    bool timedOut = false;
+    QTimer::singleShot(10000, [&] {
+        timedOut = true;
+        QApplication::quit();
+    });
+    vcl::WidgetSystem().Run(fixture.Form());
+    QVERIFY(!timedOut);
 }
 
 QTEST_MAIN(UsabilityTest)

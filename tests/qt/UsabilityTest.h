@@ -14,4 +14,6 @@ private slots:
     void scrollBarOnlyWhileRowsDoNotFit();
     void windowCannotShrinkBelowItsDesign();
     void qtsOwnTextsAreJapanese();
+    void menuBarSitsAboveTheClientAndDrivesTheList();
+    void ctrlIOpensTheAnalysisWindowBesideTheMain();
 };
