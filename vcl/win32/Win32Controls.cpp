@@ -8,9 +8,15 @@
 namespace vcl::win32 {
 namespace {
 
-HWND CreateChild(const wchar_t* windowClass, DWORD style, const Win32FormPeer& form) {
-    return CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           form.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+// A child window made at the control's place and with its frame: each later change of place or
+// frame style costs the window system a round of repainting.
+HWND CreateChild(const wchar_t* windowClass, DWORD style, const TControl& control,
+                 const Win32FormPeer& form, DWORD exStyle = 0) {
+    const UINT dpi = form.Dpi();
+    return CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style,
+                           Scale(control.Left(), dpi), Scale(control.Top(), dpi),
+                           Scale(control.Width(), dpi), Scale(control.Height(), dpi), form.Window(),
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 std::wstring WindowText(HWND window) {
@@ -35,7 +41,8 @@ std::wstring ToControlLines(const std::wstring& text) {
 class LabelPeer final : public Win32ControlPeer {
 public:
     LabelPeer(TLabel& label, const Win32FormPeer& form)
-        : Win32ControlPeer(label, CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, form),
+        : Win32ControlPeer(label,
+                           CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, label, form),
                            form.Dpi()) {}
     void TextChanged(const String& text) override {
         SetWindowTextW(Window(), Widen(text).c_str());
@@ -81,11 +88,10 @@ LRESULT CALLBACK EditKeys(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 class EditPeer final : public Win32ControlPeer {
 public:
     EditPeer(TEdit& edit, const Win32FormPeer& form)
-        : Win32ControlPeer(edit, CreateChild(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, form), form.Dpi()),
+        : Win32ControlPeer(
+              edit, CreateChild(L"EDIT", ES_LEFT | ES_AUTOHSCROLL, edit, form, WS_EX_CLIENTEDGE),
+              form.Dpi()),
           edit_(edit) {
-        SetWindowLongPtrW(Window(), GWL_EXSTYLE, WS_EX_CLIENTEDGE);
-        SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
         SetWindowSubclass(Window(), EditKeys, 1, 0);
     }
     void TextChanged(const String& text) override {
@@ -114,12 +120,10 @@ class MemoPeer final : public Win32ControlPeer {
 public:
     MemoPeer(TMemo& memo, const Win32FormPeer& form)
         : Win32ControlPeer(memo,
-                           CreateChild(L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, form),
+                           CreateChild(L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, memo,
+                                       form, WS_EX_CLIENTEDGE),
                            form.Dpi()),
           memo_(memo) {
-        SetWindowLongPtrW(Window(), GWL_EXSTYLE, WS_EX_CLIENTEDGE);
-        SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
         SetWindowSubclass(Window(), EditKeys, 1, 0);
     }
     void TextChanged(const String& text) override {
@@ -171,7 +175,7 @@ private:
 class ButtonPeer final : public Win32ControlPeer {
 public:
     ButtonPeer(TButton& button, const Win32FormPeer& form)
-        : Win32ControlPeer(button, CreateChild(L"BUTTON", BS_PUSHBUTTON, form), form.Dpi()),
+        : Win32ControlPeer(button, CreateChild(L"BUTTON", BS_PUSHBUTTON, button, form), form.Dpi()),
           button_(button) {}
     void TextChanged(const String& text) override { SetWindowTextW(Window(), Widen(text).c_str()); }
     void PressedReturn() override { button_.Click(); }

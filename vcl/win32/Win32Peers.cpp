@@ -35,8 +35,18 @@ void Win32ControlPeer::BoundsChanged(const TBounds& bounds) {
 }
 
 void Win32ControlPeer::Place() {
-    MoveWindow(window_, Scale(bounds_.Left, dpi_), Scale(bounds_.Top, dpi_),
-               Scale(bounds_.Width, dpi_), Scale(bounds_.Height, dpi_), TRUE);
+    // Place and size are each scaled from the design, so that a control keeps its scaled size
+    // wherever it stands.
+    const int left = Scale(bounds_.Left, dpi_), top = Scale(bounds_.Top, dpi_);
+    const RECT target{left, top, left + Scale(bounds_.Width, dpi_),
+                      top + Scale(bounds_.Height, dpi_)};
+    RECT now;
+    GetWindowRect(window_, &now);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window_), reinterpret_cast<POINT*>(&now), 2);
+    if (EqualRect(&now, &target))
+        return; // already there: a move would only repaint
+    MoveWindow(window_, target.left, target.top, target.right - target.left,
+               target.bottom - target.top, TRUE);
 }
 
 void Win32ControlPeer::DpiChanged(UINT dpi) {
