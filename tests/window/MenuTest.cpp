@@ -128,16 +128,20 @@ TEST(Menu, SettingsApplyToTheDesignLastAcceptedNotToEditedFields) {
 TEST(Menu, AnUntraceableExactPlateKeepsTheClassicalMethodAndSaysWhy) {
     FormFixture fixture;
     Choose(fixture.form, {"MenuExact"});
-    // A glass of index 1.01 on an f/0.5 camera: the exact plate's zones would need total
-    // internal reflection.
+    // A glass of index 1.01 on an f/0.5 camera: from about 9.4 cm out, no surface sends the ray to
+    // the focus (the limits of total reflection and of missing the mirror lie within rounding of
+    // each other there, so either reason may be given).
     fixture.form.EditKMH->UserEdited("21.2");
     fixture.form.EditHKei->UserEdited("10.6");
     fixture.form.EditHP->UserEdited("0");
     fixture.form.EditN->UserEdited("1.01");
     fixture.form.Button3->Click();
     ASSERT_EQ(vcl::headless::Messages().size(), 1u);
-    EXPECT_NE(vcl::headless::Messages()[0].Text.find("全反射"), std::string::npos)
-        << vcl::headless::Messages()[0].Text;
+    const std::string& text = vcl::headless::Messages()[0].Text;
+    EXPECT_TRUE(text.find("全反射") != std::string::npos ||
+                text.find("鏡に届かない") != std::string::npos)
+        << text;
+    EXPECT_NE(text.find("半径 9.39"), std::string::npos) << text;
     EXPECT_NE(vcl::headless::Messages()[0].Text.find("4次の近似式で表示します"), std::string::npos);
     EXPECT_TRUE(Item(fixture.form, "MenuClassical").Checked);
     EXPECT_FALSE(Item(fixture.form, "MenuExact").Checked);
