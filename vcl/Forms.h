@@ -27,13 +27,6 @@ public:
     // The menu bar above the client area, or nullptr. Set before the window is created.
     TMainMenu* Menu = nullptr;
 
-    // Keyboard shortcuts that act anywhere in the form, e.g. {"Ctrl+P", handler}.
-    struct TShortCut {
-        String Keys;
-        TNotifyEvent Handler;
-    };
-    std::vector<TShortCut> ShortCuts;
-
     // The form's controls in creation order (later ones lie above earlier ones).
     std::vector<TControl*> Controls() const;
     template <class T>

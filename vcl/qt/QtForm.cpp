@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -139,15 +138,6 @@ void QtFormPeer::ControlsReady() {
                      [](TControl* a, TControl* b) { return *a->TabOrder < *b->TabOrder; });
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(WidgetOf(*chain[i - 1]), WidgetOf(*chain[i]));
-    for (const TForm::TShortCut& shortCut : form_.ShortCuts) {
-        auto* qshortcut = new QShortcut(QKeySequence(ToQString(shortCut.Keys)), window_);
-        qshortcut->setObjectName(ToQString("ShortCut " + shortCut.Keys));
-        QObject::connect(qshortcut, &QShortcut::activated, window_,
-                         [this, handler = shortCut.Handler] {
-                             if (handler)
-                                 handler(&form_);
-                         });
-    }
     // The focus starts in the first control of the tab order.
     if (!chain.empty())
         WidgetOf(*chain.front())->setFocus(Qt::OtherFocusReason);

@@ -14,8 +14,6 @@ namespace {
 
 constexpr wchar_t FormClass[] = L"TarvokForm";
 constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW;
-// Accelerator command identifiers: the shortcut's index above this base.
-constexpr WORD ShortCutBase = 0x7000;
 
 HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
@@ -157,11 +155,6 @@ void Win32FormPeer::BuildAccelerators() {
     std::vector<ACCEL> table;
     if (menuBar_)
         table = menuBar_->Accelerators();
-    for (std::size_t i = 0; i < form_.ShortCuts.size(); ++i) {
-        ACCEL accel{};
-        if (ParseShortCut(form_.ShortCuts[i].Keys, static_cast<WORD>(ShortCutBase + i), accel))
-            table.push_back(accel);
-    }
     if (!table.empty())
         accelerators_ = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
 }
@@ -216,12 +209,6 @@ void Win32FormPeer::Command(WPARAM wParam, LPARAM lParam) {
             item->Click();
             return;
         }
-    const std::size_t shortCut = static_cast<std::size_t>(id) - ShortCutBase;
-    if (code == 1 && id >= ShortCutBase && shortCut < form_.ShortCuts.size()) {
-        if (const auto& handler = form_.ShortCuts[shortCut].Handler)
-            handler(&form_);
-        return;
-    }
     if (lParam == 0 && id == IDOK) {
         PressedReturn();
         return;
