@@ -20,12 +20,12 @@ using tarvok_test::FormFixture;
 using tarvok_test::TakeSnapshot;
 using TarvokHosei::TForm1;
 
-using Field = vcl::TEdit* TForm1::*;
-constexpr Field Aperture = &TForm1::EditKokei;
-constexpr Field MirrorRadius = &TForm1::EditKMH;
-constexpr Field PlateRadius = &TForm1::EditHKei;
-constexpr Field Parameter = &TForm1::EditHP;
-constexpr Field Index = &TForm1::EditN;
+using tarvok_test::Aperture;
+using tarvok_test::Field;
+using tarvok_test::Index;
+using tarvok_test::MirrorRadius;
+using tarvok_test::Parameter;
+using tarvok_test::PlateRadius;
 
 constexpr const char* kPoint = ".";
 constexpr const char* kComma = ",";

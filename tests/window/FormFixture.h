@@ -24,6 +24,14 @@ inline std::string Decimal(double value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+// The five design fields, as members of the window.
+using Field = vcl::TEdit* TarvokHosei::TForm1::*;
+constexpr Field Aperture = &TarvokHosei::TForm1::EditKokei;
+constexpr Field MirrorRadius = &TarvokHosei::TForm1::EditKMH;
+constexpr Field PlateRadius = &TarvokHosei::TForm1::EditHKei;
+constexpr Field Parameter = &TarvokHosei::TForm1::EditHP;
+constexpr Field Index = &TarvokHosei::TForm1::EditN;
+
 // Sets the decimal separator for the life of a test and puts the old settings back after it.
 class LocaleGuard {
 public:
