@@ -40,7 +40,7 @@ void TForm::Close() {
 void TForm::CreateWindow() {
     peer_ = WidgetSystem().CreateFormPeer(*this);
     if (peer_) {
-        for (TControl* control : Controls())
+        for (TControl* control : peer_->CreationOrder(Controls()))
             control->AttachPeer(WidgetSystem().CreateControlPeer(*control, *peer_));
         peer_->ControlsReady();
     }

@@ -8,12 +8,14 @@
 namespace vcl::win32 {
 namespace {
 
-// A child window made at the control's place and with its frame: each later change of place or
-// frame style costs the window system a round of repainting.
+// A child window made at the control's place, with its frame, tab stop and text: each later
+// change of these costs the window system another round of layout.
 HWND CreateChild(const wchar_t* windowClass, DWORD style, const TControl& control,
-                 const Win32FormPeer& form, DWORD exStyle = 0) {
+                 const Win32FormPeer& form, DWORD exStyle = 0, const std::wstring& text = {}) {
     const UINT dpi = form.Dpi();
-    return CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style,
+    if (control.TabOrder)
+        style |= WS_TABSTOP;
+    return CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
                            Scale(control.Left(), dpi), Scale(control.Top(), dpi),
                            Scale(control.Width(), dpi), Scale(control.Height(), dpi), form.Window(),
                            nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -38,14 +40,35 @@ std::wstring ToControlLines(const std::wstring& text) {
     return result;
 }
 
+// The size of `text` as a STATIC control draws it (DrawText), so that characters taken from a
+// linked font for Japanese count at their own width. Measured on a memory DC, which needs no
+// window: the font's metrics are the same on the screen.
+SIZE DrawnTextSize(const std::wstring& text, HFONT font) {
+    static const HDC measuring = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(measuring, font);
+    RECT extent{};
+    DrawTextW(measuring, text.c_str(), static_cast<int>(text.size()), &extent,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(measuring, previous);
+    return {extent.right, extent.bottom};
+}
+
+// Labels size themselves to their text and keep their top-left corner. The text is measured
+// again only when it or the font changes.
 class LabelPeer final : public Win32ControlPeer {
 public:
     LabelPeer(TLabel& label, const Win32FormPeer& form)
         : Win32ControlPeer(label,
-                           CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, label, form),
-                           form.Dpi()) {}
+                           CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, label, form, 0,
+                                       Widen(label.Caption)),
+                           form.Dpi()),
+          text_(Widen(label.Caption)) {}
     void TextChanged(const String& text) override {
-        SetWindowTextW(Window(), Widen(text).c_str());
+        std::wstring wide = Widen(text);
+        if (wide == text_)
+            return;
+        text_ = std::move(wide);
+        SetWindowTextW(Window(), text_.c_str());
         Place();
     }
     void FontChanged(const TFont& font) override {
@@ -54,22 +77,21 @@ public:
     }
 
 protected:
-    // Labels size themselves to their text and keep their top-left corner.
     void Place() override {
-        Win32ControlPeer::Place();
-        const std::wstring text = WindowText(Window());
-        const HDC dc = GetDC(Window());
-        const HGDIOBJ previous = SelectObject(dc, Font());
-        // Measured as the control draws it (DrawText), so that characters taken from a linked
-        // font for Japanese count at their own width.
-        RECT extent{};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
-                  DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-        SelectObject(dc, previous);
-        ReleaseDC(Window(), dc);
-        SetWindowPos(Window(), nullptr, 0, 0, extent.right, extent.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const HFONT font = Font();
+        if (font != measuredFont_ || text_ != measuredText_) {
+            size_ = DrawnTextSize(text_, font);
+            measuredFont_ = font;
+            measuredText_ = text_;
+        }
+        MoveTo(Scale(Bounds().Left, Dpi()), Scale(Bounds().Top, Dpi()), size_);
     }
+
+private:
+    std::wstring text_;
+    std::wstring measuredText_;
+    HFONT measuredFont_ = nullptr;
+    SIZE size_{};
 };
 
 // Select-all by Ctrl+A, which the classic edit control leaves to its owner.

@@ -57,16 +57,22 @@ void Win32FormPeer::RegisterWindowClass() {
 Win32FormPeer::Win32FormPeer(TForm& form)
     : form_(form), background_(CreateSolidBrush(ToColorRef(form.Color))) {
     dpi_ = GetDpiForSystem();
-    const SIZE size = WindowSizeFor(form, dpi_, false);
+    // The window is made with its menu bar and at its final size: each later change of menu or
+    // size costs the window system another round of layout.
+    if (form.Menu)
+        menuBar_ = std::make_unique<Win32MenuBar>(*form.Menu);
+    const SIZE size = WindowSizeFor(form, dpi_, menuBar_ != nullptr);
     // A form owned by another form is a window owned by that form's: it stays above it.
     window_ = CreateWindowExW(0, FormClass, Widen(form.Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                              CW_USEDEFAULT, size.cx, size.cy, OwnerWindow(form), nullptr,
-                              Instance(), this);
+                              CW_USEDEFAULT, size.cx, size.cy, OwnerWindow(form),
+                              menuBar_ ? menuBar_->Handle() : nullptr, Instance(), this);
     if (!window_)
         throw EWidgetSystemError("Tarvok: the window could not be created.");
     // The monitor it landed on may have another DPI than the primary one.
-    dpi_ = GetDpiForWindow(window_);
-    FitToClientArea();
+    if (const UINT dpi = GetDpiForWindow(window_); dpi != dpi_) {
+        dpi_ = dpi;
+        FitToClientArea();
+    }
 }
 
 void Win32FormPeer::FitToClientArea() {
@@ -130,12 +136,11 @@ std::vector<Win32ControlPeer*> Win32FormPeer::ControlPeers() const {
     return peers;
 }
 
+std::vector<TControl*> Win32FormPeer::CreationOrder(std::vector<TControl*>) const {
+    return TabChainOrder(form_);
+}
+
 void Win32FormPeer::ControlsReady() {
-    if (form_.Menu) {
-        menuBar_ = std::make_unique<Win32MenuBar>(*form_.Menu);
-        SetMenu(window_, menuBar_->Handle());
-        FitToClientArea();
-    }
     ApplyTabChain(form_);
     BuildAccelerators();
     // The focus starts in the first control of the tab order.

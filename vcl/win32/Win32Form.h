@@ -29,6 +29,7 @@ public:
     void SetTooltip(HWND control, const String& text);
 
     void CaptionChanged(const String& caption) override;
+    std::vector<TControl*> CreationOrder(std::vector<TControl*> controls) const override;
     void ControlsReady() override;
     void Show() override;
     void Close() override;
@@ -60,8 +61,10 @@ private:
     HWND tooltip_ = nullptr; // one tooltip control serves every control of the form
 };
 
-// Orders the form's child windows: the tab order, each control after the label that names it,
-// WS_TABSTOP on the controls that take the focus.
+// The form's controls in the order of its child windows: the tab order, each control after the
+// label that names it.
+std::vector<TControl*> TabChainOrder(const TForm& form);
+// Puts the form's child windows in that order, WS_TABSTOP on the controls that take the focus.
 void ApplyTabChain(const TForm& form);
 
 } // namespace vcl::win32

@@ -37,9 +37,12 @@ void Win32ControlPeer::BoundsChanged(const TBounds& bounds) {
 void Win32ControlPeer::Place() {
     // Place and size are each scaled from the design, so that a control keeps its scaled size
     // wherever it stands.
-    const int left = Scale(bounds_.Left, dpi_), top = Scale(bounds_.Top, dpi_);
-    const RECT target{left, top, left + Scale(bounds_.Width, dpi_),
-                      top + Scale(bounds_.Height, dpi_)};
+    MoveTo(Scale(bounds_.Left, dpi_), Scale(bounds_.Top, dpi_),
+           {Scale(bounds_.Width, dpi_), Scale(bounds_.Height, dpi_)});
+}
+
+void Win32ControlPeer::MoveTo(int left, int top, SIZE size) {
+    const RECT target{left, top, left + size.cx, top + size.cy};
     RECT now;
     GetWindowRect(window_, &now);
     MapWindowPoints(HWND_DESKTOP, GetParent(window_), reinterpret_cast<POINT*>(&now), 2);

@@ -40,7 +40,11 @@ public:
 protected:
     UINT Dpi() const { return dpi_; }
     HFONT Font() const { return FontFor(font_, dpi_); }
+    const TBounds& Bounds() const { return bounds_; }
+    // Lays the control out at the DPI: the design's bounds, scaled.
     virtual void Place();
+    // Moves the window to `left`, `top` in its parent's client area at `size`, unless it is there.
+    void MoveTo(int left, int top, SIZE size);
 
 private:
     TControl& control_;

@@ -29,7 +29,7 @@ TLabel* NamingLabel(const TForm& form, const TControl& control) {
 // The dialog manager walks WS_TABSTOP children in z-order, so the z-order is the tab order.
 // A control's naming label goes just above it: screen readers (Microsoft Active Accessibility)
 // name a control with no text of its own after the static text right before it in z-order.
-void ApplyTabChain(const TForm& form) {
+std::vector<TControl*> TabChainOrder(const TForm& form) {
     std::vector<TControl*> order = form.Controls();
     std::stable_sort(order.begin(), order.end(), [](TControl* a, TControl* b) {
         return a->TabOrder.value_or(-1) < b->TabOrder.value_or(-1);
@@ -47,15 +47,26 @@ void ApplyTabChain(const TForm& form) {
                 zorder.push_back(label);
         zorder.push_back(control);
     }
+    return zorder;
+}
+
+// Child windows made one after another lie in that order (each new one at the bottom), so a
+// form whose controls were made in TabChainOrder moves none of them here.
+void ApplyTabChain(const TForm& form) {
     HWND previous = HWND_TOP;
-    for (TControl* control : zorder) {
+    for (TControl* control : TabChainOrder(form)) {
         const HWND child = WindowOf(*control);
         if (!child)
             continue;
         const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-        SetWindowLongPtrW(child, GWL_STYLE,
-                          control->TabOrder ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
-        SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        const LONG_PTR wanted =
+            control->TabOrder ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP};
+        if (wanted != style)
+            SetWindowLongPtrW(child, GWL_STYLE, wanted);
+        const bool inPlace = previous == HWND_TOP ? GetWindow(child, GW_HWNDPREV) == nullptr
+                                                  : GetWindow(child, GW_HWNDPREV) == previous;
+        if (!inPlace)
+            SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = child;
     }
 }

@@ -55,8 +55,12 @@ public:
     }
 
     void Run(TForm& mainForm) override {
+        // Closed as by the user, so that the measured run ends the way a real one does.
         if (QuitAfterFirstPaint())
-            SetFirstPaintHook([] { PostQuitMessage(0); });
+            SetFirstPaintHook([] {
+                if (TForm* main = Application.MainForm())
+                    main->Close();
+            });
         if (auto* peer = mainForm.Peer())
             peer->Show();
         MSG message;
