@@ -54,8 +54,9 @@ public:
     virtual ~TFormPeer() = default;
     virtual void CaptionChanged(const String&) {}
     // Called once all control peers exist: the menu bar (TForm::Menu, attaching a peer to each
-    // item) unless the window was made with it, the tab chain and the initial focus. The menu bar lies above the client area,
-    // which keeps the design's size; the window cannot be made smaller than the two.
+    // item) unless the window was made with it, the tab chain and the initial focus. The menu
+    // bar lies above the client area, which keeps the design's size; the window cannot be made
+    // smaller than the two.
     virtual void ControlsReady() {}
     // The order in which the form's controls get their peers. A window system that keeps the
     // tab chain as the order in which windows were made can ask for that order here.
