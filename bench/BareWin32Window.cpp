@@ -96,8 +96,15 @@ LRESULT CALLBACK PictureProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     DeleteDC(source);
     EndPaint(window, &paint);
     if (quitAfterFirstPaint) {
+        // As Tarvok.exe reports it: microseconds since the Unix epoch.
+        FILETIME now;
+        GetSystemTimePreciseAsFileTime(&now);
+        const ULONGLONG ticks = (ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime;
+        std::printf("first-paint-us %llu\n", (ticks - 116444736000000000ULL) / 10);
+        std::fflush(stdout);
         quitAfterFirstPaint = false;
-        PostQuitMessage(0);
+        // Closed as by the user, as Tarvok.exe closes its own.
+        PostMessageW(GetParent(window), WM_CLOSE, 0, 0);
     }
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Wine: Tarvok.exe against a bare Win32 window holding the same
 # controls (bench/BareWin32Window.cpp), taking turns, with a wineserver already running.
-# Each process quits once its picture has first been painted (TARVOK_QUIT_AFTER_FIRST_PAINT);
-# the script reports the wall time from exec to exit and the peak resident memory of the Wine
-# process (GNU time %M), as medians with quartiles, and the ratios Tarvok / bare.
+# Each process reports the moment its picture is first painted and then closes its window
+# (TARVOK_QUIT_AFTER_FIRST_PAINT); the script reports the time from exec to that first paint,
+# the time from exec to exit, and the peak resident memory of the Wine process (GNU time %M), as
+# medians with quartiles, and the ratios Tarvok / bare.
 #
 #   bench/startup-wine.sh [--rounds N] [--warmup N] [--no-build]
 set -euo pipefail
@@ -40,9 +41,11 @@ wine_prefix "$PWD/build/windows/wine-prefix"
 wine_server_start
 
 to_ms() { local digits=${1/[.,]/}; echo $((10#$digits)); }
+now_us() { echo "${EPOCHREALTIME//[.,]/}"; } # bash's clock, in the locale's decimal form
 
 measure() {
-  local name=$1 program=$2 keep=$3 TIMEFORMAT='%3R' real peak
+  local name=$1 program=$2 keep=$3 TIMEFORMAT='%3R' real peak start painted tenths
+  start=$(now_us)
   if ! { time timeout 60 /usr/bin/time -f '%M' -o "$work/peak" wine "$program" \
     >"$work/log" 2>&1; } 2>"$work/time"; then
     echo "startup-wine.sh: $program failed or did not quit after its first paint:" >&2
@@ -51,7 +54,17 @@ measure() {
   fi
   real=$(tail -n 1 "$work/time")
   peak=$(tail -n 1 "$work/peak")
-  [ "$keep" = 1 ] && echo "$name $(to_ms "$real") $peak" >>"$work/samples"
+  # The program prints the first paint's time in microseconds since the Unix epoch, with the
+  # line end of its C run time ("\r\n").
+  painted=$(awk '$1 == "first-paint-us" { sub(/\r$/, "", $2); print $2 }' "$work/log")
+  if [ -z "$painted" ]; then
+    echo "startup-wine.sh: $program did not report its first paint:" >&2
+    cat "$work/log" >&2
+    exit 1
+  fi
+  tenths=$(((painted - start) / 100))
+  [ "$keep" = 1 ] &&
+    echo "$name $(to_ms "$real") $((tenths / 10)).$((tenths % 10)) $peak" >>"$work/samples"
   return 0
 }
 
@@ -74,12 +87,18 @@ stat() { # name column -> "median low high"
 }
 read -r tw tl th <<<"$(stat tarvok 2)"
 read -r bw bl bh <<<"$(stat bare 2)"
-read -r tm tml tmh <<<"$(stat tarvok 3)"
-read -r bm bml bmh <<<"$(stat bare 3)"
-echo "Start-up to first paint under Wine, $rounds runs each (median; quartiles in brackets)"
-printf '%-18s %8s ms [%s-%s]   peak %6.1f MiB [%.1f-%.1f]\n' Tarvok.exe "$tw" "$tl" "$th" \
-  "$(echo "$tm / 1024" | bc -l)" "$(echo "$tml / 1024" | bc -l)" "$(echo "$tmh / 1024" | bc -l)"
-printf '%-18s %8s ms [%s-%s]   peak %6.1f MiB [%.1f-%.1f]\n' "bare Win32 window" "$bw" "$bl" \
-  "$bh" "$(echo "$bm / 1024" | bc -l)" "$(echo "$bml / 1024" | bc -l)" "$(echo "$bmh / 1024" | bc -l)"
-printf 'Tarvok / bare      time %.2fx   memory %.2fx\n' "$(echo "$tw / $bw" | bc -l)" \
-  "$(echo "$tm / $bm" | bc -l)"
+read -r tp tpl tph <<<"$(stat tarvok 3)"
+read -r bp bpl bph <<<"$(stat bare 3)"
+read -r tm tml tmh <<<"$(stat tarvok 4)"
+read -r bm bml bmh <<<"$(stat bare 4)"
+mib() { echo "$1 / 1024" | bc -l; }
+echo "Start-up under Wine, $rounds runs each (median; quartiles in brackets)"
+printf '%-18s %-24s %-24s %s\n' "" "first paint (ms)" "exit (ms)" "peak (MiB)"
+row() { # name paint low high, exit low high, peak low high (KiB)
+  printf '%-18s %6.1f [%6.1f-%6.1f]   %6.1f [%6.1f-%6.1f]   %5.1f [%.1f-%.1f]\n' "$1" "$2" "$3" \
+    "$4" "$5" "$6" "$7" "$(mib "$8")" "$(mib "$9")" "$(mib "${10}")"
+}
+row Tarvok.exe "$tp" "$tpl" "$tph" "$tw" "$tl" "$th" "$tm" "$tml" "$tmh"
+row "bare Win32 window" "$bp" "$bpl" "$bph" "$bw" "$bl" "$bh" "$bm" "$bml" "$bmh"
+printf '%-18s %5.2fx %17s %5.2fx %17s %5.2fx\n' "Tarvok / bare" "$(echo "$tp / $bp" | bc -l)" "" \
+  "$(echo "$tw / $bw" | bc -l)" "" "$(echo "$tm / $bm" | bc -l)"

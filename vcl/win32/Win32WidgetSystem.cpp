@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
+
 namespace vcl::win32 {
 namespace {
 
@@ -22,6 +24,24 @@ UINT IconFor(TMessageKind kind) {
 
 bool QuitAfterFirstPaint() {
     return GetEnvironmentVariableW(L"TARVOK_QUIT_AFTER_FIRST_PAINT", nullptr, 0) > 0;
+}
+
+// Microseconds since the Unix epoch, for the start-up measurement to set against the moment it
+// started the process (FILETIME counts 100 ns from 1601, 11 644 473 600 s before 1970).
+long long UnixMicroseconds() {
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    const ULONGLONG ticks = (ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime;
+    return static_cast<long long>((ticks - 116444736000000000ULL) / 10);
+}
+
+// The start-up measurement (bench/startup-wine.sh): the time of the first paint on standard
+// output, then the main form closed as by the user, so that the run ends the way a real one does.
+void ReportFirstPaintAndClose() {
+    std::printf("first-paint-us %lld\n", UnixMicroseconds());
+    std::fflush(stdout);
+    if (TForm* main = Application.MainForm())
+        main->Close();
 }
 
 // Keyboard messages go through the form's accelerators, then the dialog manager
@@ -55,12 +75,8 @@ public:
     }
 
     void Run(TForm& mainForm) override {
-        // Closed as by the user, so that the measured run ends the way a real one does.
         if (QuitAfterFirstPaint())
-            SetFirstPaintHook([] {
-                if (TForm* main = Application.MainForm())
-                    main->Close();
-            });
+            SetFirstPaintHook(ReportFirstPaintAndClose);
         if (auto* peer = mainForm.Peer())
             peer->Show();
         MSG message;
