@@ -74,6 +74,9 @@ public:
     TNotified<String> Caption;
     // The field this label captions: screen readers and the label's accelerator lead there.
     TControl* FocusControl = nullptr;
+    // Sized to its text, keeping its top-left corner; otherwise it keeps its bounds, for a text
+    // that changes while the window is up. Read when the window is made.
+    bool AutoSize = true;
     void Refresh() override;
 };
 

@@ -16,6 +16,7 @@ vcl::TControl* CreateControl(vcl::TForm& form, const ControlDesign& design) {
     case ControlKind::Label: {
         auto* label = form.Create<vcl::TLabel>();
         label->Caption = design.Text;
+        label->AutoSize = !(design.Options & FixedSizeLabel);
         return label;
     }
     case ControlKind::Edit: {

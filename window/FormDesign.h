@@ -32,6 +32,9 @@ enum ControlOption : unsigned {
     // A list for reading: selectable and copyable, not editable, with a vertical scroll bar
     // while its lines do not fit.
     ReadOnlyList = 1u << 0,
+    // A label that keeps the design's bounds instead of taking its text's size: its text changes
+    // while the window is up, and the design leaves it the room.
+    FixedSizeLabel = 1u << 1,
 };
 
 struct ControlDesign {

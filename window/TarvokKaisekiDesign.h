@@ -23,8 +23,8 @@ inline constexpr std::array<ControlDesign, 10> FormKaisekiControls{{
     {"MemoKaiseki", ControlKind::Memo, 16, 46, 488, 300, "", &FiguresFont, 3, ReadOnlyList},
     {"LabelPlot", ControlKind::Label, 16, 354, 200, 13, "補正板の形の比較", &WindowFont, NoTabStop},
     {"ImagePlot", ControlKind::Image, 16, 372, 488, 168, "", nullptr, NoTabStop},
-    {"LabelLegend", ControlKind::Label, 16, 546, 488, 13, "", &WindowFont, NoTabStop},
-    {"LabelScale", ControlKind::Label, 16, 564, 488, 13, "", &WindowFont, NoTabStop},
+    {"LabelLegend", ControlKind::Label, 16, 546, 488, 13, "", &WindowFont, NoTabStop, FixedSizeLabel},
+    {"LabelScale", ControlKind::Label, 16, 564, 488, 13, "", &WindowFont, NoTabStop, FixedSizeLabel},
 }};
 // clang-format on
 

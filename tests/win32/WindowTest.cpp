@@ -285,6 +285,31 @@ TEST_F(Win32Window, TheAnalysisWindowIsOwnedAndClosingItOnlyHidesIt) {
     EXPECT_TRUE(IsWindowVisible(Form()));
 }
 
+// The plot's legend and scale change with every design: they keep the design's width, wider than
+// their texts, instead of a width measured from the text, which Wine's linked fonts for Japanese
+// draw a few pixels wider than they measure ("×20" showed as "×2").
+TEST_F(Win32Window, TheAnalysisPlotsCaptionsKeepTheDesignsRoom) {
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), L"解析"), 0), 0);
+    Pump();
+    ASSERT_NE(form->FormKaiseki, nullptr);
+    for (const char* name : {"LabelLegend", "LabelScale"}) {
+        SCOPED_TRACE(name);
+        const auto* label = form->FormKaiseki->Find<vcl::TLabel>(name);
+        const HWND window = WindowOf(*label);
+        RECT place;
+        GetWindowRect(window, &place);
+        EXPECT_EQ(place.right - place.left, label->Width());
+        const std::wstring text = TextOf(window);
+        ASSERT_FALSE(text.empty());
+        const HDC dc = GetDC(window);
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        RECT extent{};
+        DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_NOPREFIX);
+        ReleaseDC(window, dc);
+        EXPECT_LT(extent.right + 8, label->Width()) << "room to spare at the right";
+    }
+}
+
 TEST_F(Win32Window, ShortcutsAreAccelerators) {
     const UINT print = MenuCommand(GetMenu(Form()), L"印刷");
     wchar_t label[128] = {};

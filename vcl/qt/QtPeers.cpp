@@ -71,8 +71,12 @@ public:
     }
 
 private:
-    // Labels size themselves to their text and keep their top-left corner.
-    void AutoSize() { qlabel_->resize(qlabel_->sizeHint()); }
+    // Labels size themselves to their text and keep their top-left corner, unless they keep
+    // their bounds.
+    void AutoSize() {
+        if (label_.AutoSize)
+            qlabel_->resize(qlabel_->sizeHint());
+    }
     TLabel& label_;
     QLabel* qlabel_;
 };

@@ -53,8 +53,8 @@ SIZE DrawnTextSize(const std::wstring& text, HFONT font) {
     return {extent.right, extent.bottom};
 }
 
-// Labels size themselves to their text and keep their top-left corner. The text is measured
-// again only when it or the font changes.
+// Labels size themselves to their text and keep their top-left corner, unless they keep their
+// bounds. The text is measured again only when it or the font changes.
 class LabelPeer final : public Win32ControlPeer {
 public:
     LabelPeer(TLabel& label, const Win32FormPeer& form)
@@ -62,7 +62,7 @@ public:
                            CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, label, form, 0,
                                        Widen(label.Caption)),
                            form.Dpi()),
-          text_(Widen(label.Caption)) {}
+          label_(label), text_(Widen(label.Caption)) {}
     void TextChanged(const String& text) override {
         std::wstring wide = Widen(text);
         if (wide == text_)
@@ -78,6 +78,10 @@ public:
 
 protected:
     void Place() override {
+        if (!label_.AutoSize) {
+            Win32ControlPeer::Place();
+            return;
+        }
         const HFONT font = Font();
         if (font != measuredFont_ || text_ != measuredText_) {
             size_ = DrawnTextSize(text_, font);
@@ -88,6 +92,7 @@ protected:
     }
 
 private:
+    const TLabel& label_;
     std::wstring text_;
     std::wstring measuredText_;
     HFONT measuredFont_ = nullptr;
