@@ -22,9 +22,13 @@ double DepthAt(int zone) {
     return (i * i * i * i - PlateParameter * PlateRadius * PlateRadius * i * i) / denominator;
 }
 
-std::wstring Separator() {
-    wchar_t separator[8] = L".";
-    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+// Read once, as Tarvok.exe reads it.
+const std::wstring& Separator() {
+    static const std::wstring separator = [] {
+        wchar_t text[8] = L".";
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, text, 8);
+        return std::wstring(text);
+    }();
     return separator;
 }
 

@@ -217,14 +217,16 @@ Expected ExpectedDesign(const Reading& reading, bool follows) {
 
 // Both as typed and as the fields will show it: the mirror covers the plate, and no camera is
 // faster than f/0.5 (R >= 2H).
+bool AtLeastTwicePlateRadius(double value, double H) {
+    return value >= 2 * H && *Shown(value) >= 2 * *Shown(H);
+}
+
 bool MirrorCoversPlate(const Expected& d) {
-    const double shownH = *Shown(d.H);
-    return d.Dm >= 2 * d.H && *Shown(d.Dm) >= 2 * shownH;
+    return AtLeastTwicePlateRadius(d.Dm, d.H);
 }
 
 bool NoFasterThanHalf(const Expected& d) {
-    const double shownH = *Shown(d.H);
-    return d.R >= 2 * d.H && *Shown(d.R) >= 2 * shownH;
+    return AtLeastTwicePlateRadius(d.R, d.H);
 }
 
 // The field a refusal must name: the first that does not pass, else the aperture when a typed

@@ -191,17 +191,18 @@ void CheckAgainstAscii(const std::string& ascii, const std::optional<double>& po
     Require(!(point || comma) || IsAscii(ascii), "accepted a character it has no form for");
     Require(SameReading(point, vcl::ReadNumber(ascii, kPoint)), "ASCII form reads differently");
     Require(SameReading(comma, vcl::ReadNumber(ascii, kComma)), "ASCII form differs, comma");
+    const bool grouped = PointWithThreeDigits(ascii);
     if (ascii.find(',') != std::string::npos) {
         Require(!point, "comma accepted in a point locale");
-    } else if (PointWithThreeDigits(ascii)) {
-        Require(!comma, "a comma locale read a point with three digits");
-        Require(SameReading(point, ReferenceReading(ascii)), "differs from the from_chars reading");
     } else {
-        Require(SameReading(point, comma), "locale changed a text without a comma");
+        if (grouped)
+            Require(!comma, "a comma locale read a point with three digits");
+        else
+            Require(SameReading(point, comma), "locale changed a text without a comma");
         Require(SameReading(point, ReferenceReading(ascii)), "differs from the from_chars reading");
     }
     // In a comma locale the comma is just another way to write the point.
-    if (!PointWithThreeDigits(ascii)) {
+    if (!grouped) {
         std::string pointed = ascii;
         std::replace(pointed.begin(), pointed.end(), ',', '.');
         Require(SameReading(comma, vcl::ReadNumber(pointed, kPoint)),

@@ -3,8 +3,7 @@
 namespace optics {
 
 double ClassicalDepth(const Design& d, double r) {
-    const double r2 = r * r;
-    return (r2 * r2 - d.k * d.H * d.H * r2) / (4 * (d.n - 1) * d.R * d.R * d.R);
+    return ClassicalZone(d, r).Depth;
 }
 
 Zone ClassicalZone(const Design& d, double r) {

@@ -17,19 +17,27 @@ struct Colours {
     double Design, F, C; // indices
 };
 
+// A measure of the zone's ray at F and at C, less the same measure at the design colour.
+template <class Measure>
+std::array<double, 2> ShiftFromDesignColour(const Design& d, const Colours& n, double h,
+                                            const Zone& zone, const Measure& measure) {
+    const double base = measure(TraceAxialRay(d.R, n.Design, h, zone));
+    return {measure(TraceAxialRay(d.R, n.F, h, zone)) - base,
+            measure(TraceAxialRay(d.R, n.C, h, zone)) - base};
+}
+
 // Difference of OPD on the exit pupil from the design colour's, at F and at C, for one zone.
 std::array<double, 2> PathShift(const Design& d, const Colours& n, double focusZ, double h,
                                 const Zone& zone) {
-    const double base = PupilPathDifference(TraceAxialRay(d.R, n.Design, h, zone), d.R, focusZ);
-    return {PupilPathDifference(TraceAxialRay(d.R, n.F, h, zone), d.R, focusZ) - base,
-            PupilPathDifference(TraceAxialRay(d.R, n.C, h, zone), d.R, focusZ) - base};
+    return ShiftFromDesignColour(
+        d, n, h, zone, [&](const TracedRay& ray) { return PupilPathDifference(ray, d.R, focusZ); });
 }
 
 // The larger shift of the ray's crossing with the design focal plane, at F or at C.
 double Blur(const Design& d, const Colours& n, double focusZ, double h, const Zone& zone) {
-    const double base = HeightAt(TraceAxialRay(d.R, n.Design, h, zone), focusZ);
-    return std::max(std::abs(HeightAt(TraceAxialRay(d.R, n.F, h, zone), focusZ) - base),
-                    std::abs(HeightAt(TraceAxialRay(d.R, n.C, h, zone), focusZ) - base));
+    const auto shift = ShiftFromDesignColour(
+        d, n, h, zone, [&](const TracedRay& ray) { return HeightAt(ray, focusZ); });
+    return std::max(std::abs(shift[0]), std::abs(shift[1]));
 }
 
 // RMS about the area-weighted mean.

@@ -32,7 +32,6 @@ public:
     Zone At(double r) const;        // depth and slope; throws ETraceError if r cannot be traced
     double FocusFromVertex() const; // cm, the common focus from the mirror's vertex
     double FocusFromCentre() const; // cm, the common focus from C, towards the mirror
-    const Design& GetDesign() const { return D; }
 
 private:
     struct Knot {

@@ -4,7 +4,7 @@
 
 namespace optics {
 
-Plate::Plate(const Design& d, Method m) : D(d), M(m) {
+Plate::Plate(const Design& d, Method m) : D(d) {
     if (m == Method::Exact)
         Exact.emplace(d);
 }

@@ -19,11 +19,9 @@ public:
     Zone At(double r) const; // depth (cm) and slope at zone radius r (cm)
     double Depth(double r) const { return At(r).Depth; }
     const Design& GetDesign() const { return D; }
-    Method GetMethod() const { return M; }
 
 private:
     Design D;
-    Method M;
     std::optional<ExactProfile> Exact;
 };
 

@@ -52,7 +52,8 @@ Extreme Refine(const F& f, double a, double b, double sign) {
 // best sample of each kind then refined by golden-section search between its neighbours.
 template <class F>
 Extremes FindExtremes(const F& f, int samples) {
-    Extremes e{{0, f(0.0)}, {0, f(0.0)}};
+    const double atCentre = f(0.0);
+    Extremes e{{0, atCentre}, {0, atCentre}};
     for (int i = 1; i <= samples; ++i) {
         const double x = static_cast<double>(i) / samples;
         const double v = f(x);
