@@ -91,8 +91,6 @@ TMemo::TMemo(TComponent* owner) : TControl(owner) {
 
 void TMemo::Refresh() {
     TControl::Refresh(); // font first: text is laid out once, in its own font
-    if (Peer())
-        Peer()->MemoStyleChanged(ReadOnly, ScrollBars);
     PushText(Lines.Text());
 }
 

@@ -104,7 +104,7 @@ public:
     explicit TMemo(TComponent* owner);
     TStrings Lines;
     // A read-only box can be selected and copied from, but typing, pasting, deleting and
-    // dropping change nothing. Set before the peer is attached.
+    // dropping change nothing. Both are read when the peer is made.
     bool ReadOnly = false;
     TScrollStyle ScrollBars = TScrollStyle::None;
     void Refresh() override;

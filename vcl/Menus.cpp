@@ -83,17 +83,4 @@ TMenuItem* TMainMenu::Find(const String& name) const {
     return FindIn(Items(), name);
 }
 
-String StripHotkey(const String& caption) {
-    String plain;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] != '&') {
-            plain += caption[i];
-        } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
-            plain += '&';
-            ++i;
-        }
-    }
-    return plain;
-}
-
 } // namespace vcl

@@ -54,7 +54,4 @@ public:
     TMenuItem* Find(const String& name) const;
 };
 
-// The caption without its access-key marks: "印刷(&P)..." reads "印刷(P)...".
-String StripHotkey(const String& caption);
-
 } // namespace vcl

@@ -89,20 +89,6 @@ std::optional<char> AsciiEquivalent(char32_t code) {
     }
 }
 
-// Every code point as its ASCII equivalent, with no locale separator: for the settings.
-std::optional<std::string> AsciiForm(std::string_view text) {
-    std::string ascii;
-    while (!text.empty()) {
-        const auto code = TakeCodePoint(text);
-        const auto equivalent = code ? AsciiEquivalent(*code) : std::nullopt;
-        if (!equivalent) {
-            return std::nullopt;
-        }
-        ascii.push_back(*equivalent);
-    }
-    return ascii;
-}
-
 // What the locale adds to the point as a decimal separator. In the ASCII form of a text the
 // locale's separator becomes ',' and any other comma refuses the text.
 struct LocaleSeparator {
@@ -130,18 +116,6 @@ bool UsableSeparator(std::string_view separator) {
     return true;
 }
 
-LocaleSeparator LocaleSeparatorOf(const TFormatSettings& settings) {
-    const std::string_view separator = settings.DecimalSeparator;
-    const auto ascii = AsciiForm(separator);
-    if (ascii == ",") {
-        return {true, {}};
-    }
-    if (ascii == "." || !UsableSeparator(separator)) {
-        return {}; // the point alone, which is a separator in every locale
-    }
-    return {false, separator};
-}
-
 std::optional<std::string> ToAscii(std::string_view text, const LocaleSeparator& locale) {
     std::string ascii;
     ascii.reserve(text.size());
@@ -159,6 +133,19 @@ std::optional<std::string> ToAscii(std::string_view text, const LocaleSeparator&
         ascii.push_back(*equivalent);
     }
     return ascii;
+}
+
+LocaleSeparator LocaleSeparatorOf(const TFormatSettings& settings) {
+    const std::string_view separator = settings.DecimalSeparator;
+    // Every code point as its ASCII equivalent, any comma allowed, no locale separator.
+    const auto ascii = ToAscii(separator, LocaleSeparator{true, {}});
+    if (ascii == ",") {
+        return {true, {}};
+    }
+    if (ascii == "." || !UsableSeparator(separator)) {
+        return {}; // the point alone, which is a separator in every locale
+    }
+    return {false, separator};
 }
 
 // Line breaks count as blanks around the number: a spreadsheet copies a cell with one.

@@ -32,8 +32,6 @@ public:
     virtual void AccessibleNameChanged(const String&) {}
     virtual void HintChanged(const String&) {}
     virtual void PictureChanged() {}
-    // A multi-line box's read-only flag and scroll bars (TMemo).
-    virtual void MemoStyleChanged(bool /*readOnly*/, TScrollStyle) {}
     virtual void SetFocus() {}
     virtual bool Focused() const { return false; }
     virtual void SelectAll() {}

@@ -44,6 +44,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What every window system says when a printer will not take the job, or fails during it.
+inline constexpr const char* PrintNotStartedMessage =
+    "印刷を始められませんでした。プリンターまたは出力先を確かめてください。";
+inline constexpr const char* PrintFailedMessage = "印刷に失敗しました。";
+
 class TForm;
 
 // Asks the user where to print (a printer, or a PDF file) and prints the page there.

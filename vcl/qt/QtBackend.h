@@ -5,6 +5,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Printers.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,11 @@ inline QString ToQString(const String& text) {
 }
 inline String FromQString(const QString& text) {
     return text.toUtf8().toStdString();
+}
+// A colour as Qt takes it, system colours resolved.
+inline QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
 }
 
 // The widget that shows a form or a control; nullptr before the form's window exists.

@@ -21,8 +21,7 @@ namespace {
 const TForm* runningMainForm = nullptr;
 
 QPalette WithWindowColour(QPalette palette, TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    palette.setColor(QPalette::Window, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+    palette.setColor(QPalette::Window, ToQColor(color));
     return palette;
 }
 

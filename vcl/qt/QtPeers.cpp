@@ -113,26 +113,23 @@ public:
         // A multi-line box wraps long lines; Tab moves the focus on.
         widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        widget->setVerticalScrollBarPolicy(memo.ScrollBars == TScrollStyle::VerticalWhenNeeded
+                                               ? Qt::ScrollBarAsNeeded
+                                               : Qt::ScrollBarAlwaysOff);
         widget->setTabChangesFocus(true);
+        widget->setReadOnly(memo.ReadOnly);
+        if (memo.ReadOnly) {
+            // Still a stop of the tab chain, selectable by mouse and keyboard (Ctrl+A, Ctrl+C);
+            // read-only also refuses drops.
+            widget->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+            widget->setFocusPolicy(Qt::StrongFocus);
+            widget->setAcceptDrops(false);
+        }
         QObject::connect(widget, &QPlainTextEdit::textChanged, widget, [this, &memo] {
             if (!pushing_)
                 memo.UserEdited(FromQString(memo_->toPlainText()));
         });
-    }
-    void MemoStyleChanged(bool readOnly, TScrollStyle scrollBars) override {
-        memo_->setReadOnly(readOnly);
-        if (readOnly) {
-            // Still a stop of the tab chain, selectable by mouse and keyboard (Ctrl+A, Ctrl+C);
-            // read-only also refuses drops.
-            memo_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
-            memo_->setFocusPolicy(Qt::StrongFocus);
-            memo_->setAcceptDrops(false);
-        }
-        memo_->setVerticalScrollBarPolicy(scrollBars == TScrollStyle::VerticalWhenNeeded
-                                              ? Qt::ScrollBarAsNeeded
-                                              : Qt::ScrollBarAlwaysOff);
     }
     void TextChanged(const String& text) override {
         pushing_ = true;

@@ -22,11 +22,6 @@ QFont PrintFont(const TFont& font) {
     return qfont;
 }
 
-QColor ToQColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
-}
-
 // Paints one page in millimetres onto a device that has the A4 page's full area.
 void PaintPage(QPainter& painter, const TPrintPage& job, const QRectF& paperPixels) {
     const double scale = paperPixels.width() / A4WidthMm; // device pixels per millimetre
@@ -59,7 +54,7 @@ void PaintPages(QPainter& painter, QPagedPaintDevice& device, const TPrintJob& j
                 const QRectF& paperPixels) {
     for (std::size_t i = 0; i < job.Pages.size(); ++i) {
         if (i > 0 && !device.newPage())
-            throw EPrintError("印刷に失敗しました。");
+            throw EPrintError(PrintFailedMessage);
         PaintPage(painter, job.Pages[i], paperPixels);
     }
 }
@@ -71,10 +66,10 @@ void PaintOn(QPrinter& printer, const TPrintJob& job) {
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EPrintError("印刷を始められませんでした。プリンターまたは出力先を確かめてください。");
+        throw EPrintError(PrintNotStartedMessage);
     PaintPages(painter, printer, job, printer.paperRect(QPrinter::DevicePixel));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw EPrintError("印刷に失敗しました。");
+        throw EPrintError(PrintFailedMessage);
 }
 
 // The page as the bytes of a PDF file, made in memory.

@@ -21,6 +21,9 @@ HWND WindowOf(const TControl& control);
 int Scale(int designPixels, UINT dpi);
 // A design font asked for by name at `dpi`; the backend keeps it until the process ends.
 HFONT FontFor(const TFont& font, UINT dpi);
+// A new font of the design font's name and weight, `height` device units high (LOGFONT's sign:
+// negative for the character height); the caller deletes it.
+HFONT CreateFontOf(const TFont& font, int height);
 
 // A colour as GDI takes it, system colours resolved.
 COLORREF ToColorRef(TColor color);

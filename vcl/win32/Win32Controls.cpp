@@ -8,19 +8,6 @@
 namespace vcl::win32 {
 namespace {
 
-// A child window made at the control's place, with its frame, tab stop and text: each later
-// change of these costs the window system another round of layout.
-HWND CreateChild(const wchar_t* windowClass, DWORD style, const TControl& control,
-                 const Win32FormPeer& form, DWORD exStyle = 0, const std::wstring& text = {}) {
-    const UINT dpi = form.Dpi();
-    if (control.TabOrder)
-        style |= WS_TABSTOP;
-    return CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                           Scale(control.Left(), dpi), Scale(control.Top(), dpi),
-                           Scale(control.Width(), dpi), Scale(control.Height(), dpi), form.Window(),
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
 std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
@@ -142,13 +129,16 @@ private:
 };
 
 // The list: a multi-line edit control. Its vertical scroll bar exists from the start, so that the
-// control keeps it up to date, and is shown only while the lines do not fit.
+// control keeps it up to date, and is shown only while the lines do not fit. A read-only edit
+// control still takes the focus, selects and copies (ES_READONLY).
 class MemoPeer final : public Win32ControlPeer {
 public:
     MemoPeer(TMemo& memo, const Win32FormPeer& form)
         : Win32ControlPeer(memo,
-                           CreateChild(L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, memo,
-                                       form, WS_EX_CLIENTEDGE),
+                           CreateChild(L"EDIT",
+                                       ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL |
+                                           (memo.ReadOnly ? ES_READONLY : 0),
+                                       memo, form, WS_EX_CLIENTEDGE),
                            form.Dpi()),
           memo_(memo) {
         SetWindowSubclass(Window(), EditKeys, 1, 0);
@@ -159,11 +149,9 @@ public:
         pushing_ = false;
         UpdateScrollBar();
     }
-    void MemoStyleChanged(bool readOnly, TScrollStyle scrollBars) override {
-        // A read-only edit control still takes the focus, selects and copies (EM_SETREADONLY).
-        SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
-        scrollBars_ = scrollBars;
-        UpdateScrollBar();
+    void FontChanged(const TFont& font) override {
+        Win32ControlPeer::FontChanged(font);
+        MeasureLineHeight();
     }
     void SelectAll() override { SendMessageW(Window(), EM_SETSEL, 0, -1); }
     void Notified(WORD code) override {
@@ -175,27 +163,32 @@ public:
     }
     void DpiChanged(UINT dpi) override {
         Win32ControlPeer::DpiChanged(dpi);
+        MeasureLineHeight();
         UpdateScrollBar();
     }
 
 private:
-    void UpdateScrollBar() {
-        const auto lines = SendMessageW(Window(), EM_GETLINECOUNT, 0, 0);
+    // The height of a line depends on the font alone: measured when the font changes, not at
+    // every new text.
+    void MeasureLineHeight() {
         const HDC dc = GetDC(Window());
         const HGDIOBJ previous = SelectObject(dc, Font());
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, previous);
         ReleaseDC(Window(), dc);
+        lineHeight_ = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
+    }
+    void UpdateScrollBar() {
+        const auto lines = SendMessageW(Window(), EM_GETLINECOUNT, 0, 0);
         RECT client;
         GetClientRect(Window(), &client);
-        const LONG lineHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
-        const bool needed = scrollBars_ == TScrollStyle::VerticalWhenNeeded &&
-                            lines * lineHeight > client.bottom - client.top;
+        const bool needed = memo_.ScrollBars == TScrollStyle::VerticalWhenNeeded &&
+                            lines * lineHeight_ > client.bottom - client.top;
         ShowScrollBar(Window(), SB_VERT, needed);
     }
     TMemo& memo_;
-    TScrollStyle scrollBars_ = TScrollStyle::None;
+    LONG lineHeight_ = 1;
     bool pushing_ = false;
 };
 

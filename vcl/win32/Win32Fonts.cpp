@@ -21,12 +21,15 @@ HFONT FontFor(const TFont& font, UINT dpi) {
     // (LOGFONT: "the font mapper transforms this value into device units and matches its
     // absolute value against the character height").
     const int height = font.Height != 0 ? font.Height : -11;
-    const HFONT handle =
-        CreateFontW(Scale(height, dpi), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    DEFAULT_QUALITY, DEFAULT_PITCH, Widen(font.Name).c_str());
+    const HFONT handle = CreateFontOf(font, Scale(height, dpi));
     fonts.emplace(key, handle);
     return handle;
+}
+
+HFONT CreateFontOf(const TFont& font, int height) {
+    return CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH, Widen(font.Name).c_str());
 }
 
 COLORREF ToColorRef(TColor color) {

@@ -6,8 +6,8 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace vcl::win32 {
 namespace {
@@ -136,22 +136,20 @@ std::vector<Win32ControlPeer*> Win32FormPeer::ControlPeers() const {
     return peers;
 }
 
-std::vector<TControl*> Win32FormPeer::CreationOrder(std::vector<TControl*>) const {
-    return TabChainOrder(form_);
+std::vector<TControl*> Win32FormPeer::CreationOrder(std::vector<TControl*> controls) const {
+    return TabChainOrder(std::move(controls));
 }
 
 void Win32FormPeer::ControlsReady() {
-    ApplyTabChain(form_);
     BuildAccelerators();
     // The focus starts in the first control of the tab order.
-    std::vector<TControl*> chain;
+    TControl* first = nullptr;
     for (TControl* control : form_.Controls())
-        if (control->TabOrder && control->Peer())
-            chain.push_back(control);
-    if (chain.empty())
+        if (control->TabOrder && control->Peer() &&
+            (!first || *control->TabOrder < *first->TabOrder))
+            first = control;
+    if (!first)
         return;
-    TControl* first = *std::min_element(
-        chain.begin(), chain.end(), [](auto* a, auto* b) { return *a->TabOrder < *b->TabOrder; });
     first->SetFocus();
     savedFocus_ = WindowOf(*first);
 }

@@ -21,7 +21,6 @@ public:
 
     HWND Window() const { return window_; }
     UINT Dpi() const { return dpi_; }
-    TForm& Form() const { return form_; }
     // The accelerator table for the form's shortcuts; null when it has none.
     HACCEL Accelerators() const { return accelerators_; }
 
@@ -61,10 +60,9 @@ private:
     HWND tooltip_ = nullptr; // one tooltip control serves every control of the form
 };
 
-// The form's controls in the order of its child windows: the tab order, each control after the
-// label that names it.
-std::vector<TControl*> TabChainOrder(const TForm& form);
-// Puts the form's child windows in that order, WS_TABSTOP on the controls that take the focus.
-void ApplyTabChain(const TForm& form);
+// A form's controls in the order of its child windows: the tab order, each control after the
+// label that names it. Child windows made one after another lie in the order they were made
+// (each new one at the bottom), so controls made in this order need no moving.
+std::vector<TControl*> TabChainOrder(std::vector<TControl*> controls);
 
 } // namespace vcl::win32

@@ -50,8 +50,7 @@ private:
     TMenuItem& item_;
 };
 
-} // namespace
-
+// "Ctrl+P" and the like as an accelerator entry; false for keys it does not know.
 bool ParseShortCut(const String& keys, WORD command, ACCEL& accel) {
     accel = {FVIRTKEY, 0, command};
     String rest = keys;
@@ -71,6 +70,8 @@ bool ParseShortCut(const String& keys, WORD command, ACCEL& accel) {
     accel.key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(rest[0])));
     return true;
 }
+
+} // namespace
 
 Win32MenuBar::Win32MenuBar(TMainMenu& menu) : bar_(CreateMenu()) {
     for (TMenuItem* top : menu.Items()) {
@@ -121,8 +122,7 @@ std::vector<ACCEL> Win32MenuBar::Accelerators() const {
     std::vector<ACCEL> table;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         ACCEL accel{};
-        if (!items_[i]->ShortCut.empty() &&
-            ParseShortCut(items_[i]->ShortCut, static_cast<WORD>(FirstCommand + i), accel))
+        if (ParseShortCut(items_[i]->ShortCut, static_cast<WORD>(FirstCommand + i), accel))
             table.push_back(accel);
     }
     return table;

@@ -29,7 +29,4 @@ private:
     std::vector<TMenuItem*> items_; // command identifier = FirstCommand + index
 };
 
-// "Ctrl+P" and the like as an accelerator entry; false for keys it does not know.
-bool ParseShortCut(const String& keys, WORD command, ACCEL& accel);
-
 } // namespace vcl::win32

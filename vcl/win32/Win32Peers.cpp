@@ -75,6 +75,17 @@ double Win32ControlPeer::DevicePixelRatio() const {
     return static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI;
 }
 
+HWND CreateChild(const wchar_t* windowClass, DWORD style, const TControl& control,
+                 const Win32FormPeer& form, DWORD exStyle, const std::wstring& text) {
+    const UINT dpi = form.Dpi();
+    if (control.TabOrder)
+        style |= WS_TABSTOP;
+    return CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                           Scale(control.Left(), dpi), Scale(control.Top(), dpi),
+                           Scale(control.Width(), dpi), Scale(control.Height(), dpi), form.Window(),
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
 HWND WindowOf(const TControl& control) {
     auto* peer = dynamic_cast<Win32ControlPeer*>(control.Peer());
     return peer ? peer->Window() : nullptr;

@@ -5,6 +5,7 @@
 #include "vcl/win32/Win32Backend.h"
 
 #include <memory>
+#include <string>
 
 namespace vcl::win32 {
 
@@ -53,6 +54,11 @@ private:
     TFont font_;
     TBounds bounds_;
 };
+
+// A child window of the form made at the control's place, with its frame, tab stop and text:
+// each later change of these costs the window system another round of layout.
+HWND CreateChild(const wchar_t* windowClass, DWORD style, const TControl& control,
+                 const Win32FormPeer& form, DWORD exStyle = 0, const std::wstring& text = {});
 
 std::unique_ptr<TControlPeer> CreateWin32ControlPeer(TControl& control, Win32FormPeer& form);
 // Registers the picture's window class.

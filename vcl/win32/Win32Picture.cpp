@@ -54,11 +54,7 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 class PicturePeer final : public Win32ControlPeer {
 public:
     PicturePeer(TImage& image, const Win32FormPeer& form)
-        : Win32ControlPeer(image,
-                           CreateWindowExW(0, PictureClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                                           form.Window(), nullptr, GetModuleHandleW(nullptr),
-                                           nullptr),
-                           form.Dpi()) {}
+        : Win32ControlPeer(image, CreateChild(PictureClass, 0, image, form), form.Dpi()) {}
     void PictureChanged() override { InvalidateRect(Window(), nullptr, FALSE); }
     void AccessibleNameChanged(const String& name) override {
         // A window's text is its name for screen readers; the picture shows none.

@@ -26,9 +26,7 @@ POINT ToDevice(const TPointMm& point, const PageGeometry& page) {
 HFONT CreatePrintFont(const TFont& font, const PageGeometry& page) {
     const double points = font.Height < 0 ? -font.Height : font.Height;
     const int height = -Round(points * 25.4 / 72.0 * page.UnitsPerMmY);
-    return CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH, Widen(font.Name).c_str());
+    return CreateFontOf(font, height);
 }
 
 void PaintLine(HDC dc, const TPrintPolyline& line, const PageGeometry& page) {
@@ -67,22 +65,22 @@ void PrintOn(HDC dc, const TPrintJob& job) {
     document.cbSize = sizeof document;
     document.lpszDocName = title.c_str();
     if (StartDocW(dc, &document) <= 0)
-        throw EPrintError("印刷を始められませんでした。プリンターまたは出力先を確かめてください。");
+        throw EPrintError(PrintNotStartedMessage);
     // Every page on a sheet of its own (StartPage … EndPage); a failure abandons the document.
     const PageGeometry geometry = PrinterGeometry(dc);
     for (const TPrintPage& page : job.Pages) {
         if (StartPage(dc) <= 0) {
             AbortDoc(dc);
-            throw EPrintError("印刷に失敗しました。");
+            throw EPrintError(PrintFailedMessage);
         }
         PaintPage(dc, page, geometry);
         if (EndPage(dc) <= 0) {
             AbortDoc(dc);
-            throw EPrintError("印刷に失敗しました。");
+            throw EPrintError(PrintFailedMessage);
         }
     }
     if (EndDoc(dc) <= 0)
-        throw EPrintError("印刷に失敗しました。");
+        throw EPrintError(PrintFailedMessage);
 }
 
 namespace {
