@@ -60,12 +60,8 @@ ink=$(convert "$out/message.png" -colorspace gray -threshold 50% -format '%[fx:1
 awk -v ink="$ink" 'BEGIN { exit !(ink > 0.01) }' || fail "the message window is blank (see $out)"
 
 step "Return dismisses it; the refused text is selected in the focused field"
-focus_window "$box"
-xdotool key Return
-wait_for_window_gone '入力の確認'
-mark_clipboard
-xdotool key ctrl+c
-selected=$(read_clipboard)
+dismiss_message "$box"
+selected=$(copy_selection)
 [ "$selected" = abc ] || fail "the selection after the message is \"$selected\", expected abc"
 
 step "the list is left as it was"
@@ -100,12 +96,8 @@ xdotool key ctrl+a
 xdotool type --delay 20 -- abc
 type_into_control "$window" "${plate_radius[@]}" 10
 box=$(wait_for_window_named '入力の確認')
-focus_window "$box"
-xdotool key Return
-wait_for_window_gone '入力の確認'
-mark_clipboard
-xdotool key ctrl+c
-selected=$(read_clipboard)
+dismiss_message "$box"
+selected=$(copy_selection)
 [ "$selected" = abc ] || fail "the selection after the message is \"$selected\", expected abc in the aperture"
 again=$(copy_control_text "$window" "${list[@]}")
 [ "$again" = "$shown" ] || fail "the list changed after the refused aperture: $again"

@@ -100,6 +100,14 @@ read_clipboard() {
   fail "nothing was copied to the clipboard"
 }
 
+# Copies what is selected where the keyboard focus is: presses the keys $@ (if any), then
+# ctrl+c, and prints what reached the clipboard.
+copy_selection() {
+  mark_clipboard
+  xdotool key "$@" ctrl+c
+  read_clipboard
+}
+
 # Copies all the text of a control (design bounds) by click, ctrl+a, ctrl+c; prints it.
 copy_control_text() {
   local window=$1 left=$2 top=$3 width=$4 height=$5
@@ -128,4 +136,11 @@ wait_for_window_gone() {
     sleep 0.1
   done
   fail "the window titled \"$1\" stayed open"
+}
+
+# Dismisses the message window $1 ("入力の確認") by Return and waits until it has gone.
+dismiss_message() {
+  focus_window "$1"
+  xdotool key Return
+  wait_for_window_gone '入力の確認'
 }
