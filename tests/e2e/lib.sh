@@ -144,3 +144,21 @@ dismiss_message() {
   xdotool key Return
   wait_for_window_gone '入力の確認'
 }
+
+# The list for plate radius H = $1 (k = 1.1, n = 1.52, R = 100 cm), worked out exactly with
+# fractions, with the decimal separator $2 ("." by default): depth = (i^4 - k H^2 i^2) /
+# (4 (n - 1) R^3) cm, shown in mm to 5 decimals, half away from zero.
+expected_list() {
+  python3 - "$1" "${2:-.}" <<'PY'
+import sys
+from fractions import Fraction
+
+H = Fraction(sys.argv[1])
+k, n, R = Fraction(11, 10), Fraction(152, 100), 100
+for i in range(int(H + Fraction(1, 2)) + 1):
+    mm = (i**4 - k * H * H * i * i) / (4 * (n - 1) * R**3) * 10
+    units = int(abs(mm) * 10**5 + Fraction(1, 2))
+    sign = "-" if mm < 0 else ""
+    print(f"{i} : {sign}{units // 10**5}{sys.argv[2]}{units % 10**5:05d} mm")
+PY
+}
