@@ -18,24 +18,6 @@ plate_radius=(132 123 61 21)
 list=(305 40 160 388)
 exit_button=(160 347 123 81)
 
-# The list for plate radius H (k = 1.1, n = 1.52, R = 100 cm), worked out exactly with fractions:
-# depth = (i^4 - k H^2 i^2) / (4 (n - 1) R^3) cm, shown in mm to 5 decimals, half away from zero.
-expected_list() {
-  python3 - "$1" <<'EOF'
-import sys
-from fractions import Fraction
-
-H = Fraction(sys.argv[1])
-k, n, R = Fraction(11, 10), Fraction(152, 100), 100
-last = int(H + Fraction(1, 2))
-for i in range(last + 1):
-    mm = (i**4 - k * H * H * i * i) / (4 * (n - 1) * R**3) * 10
-    units = int(abs(mm) * 10**5 + Fraction(1, 2))
-    sign = "-" if mm < 0 else ""
-    print(f"{i} : {sign}{units // 10**5}.{units % 10**5:05d} mm")
-EOF
-}
-
 start_program "$program"
 window=$(wait_for_window)
 focus_window "$window"
@@ -60,12 +42,8 @@ ink=$(convert "$out/message.png" -colorspace gray -threshold 50% -format '%[fx:1
 awk -v ink="$ink" 'BEGIN { exit !(ink > 0.01) }' || fail "the message window is blank (see $out)"
 
 step "Return dismisses it; the refused text is selected in the focused field"
-focus_window "$box"
-xdotool key Return
-wait_for_window_gone '入力の確認'
-mark_clipboard
-xdotool key ctrl+c
-selected=$(read_clipboard)
+dismiss_message "$box"
+selected=$(copy_selection)
 [ "$selected" = abc ] || fail "the selection after the message is \"$selected\", expected abc"
 
 step "the list is left as it was"
@@ -100,12 +78,8 @@ xdotool key ctrl+a
 xdotool type --delay 20 -- abc
 type_into_control "$window" "${plate_radius[@]}" 10
 box=$(wait_for_window_named '入力の確認')
-focus_window "$box"
-xdotool key Return
-wait_for_window_gone '入力の確認'
-mark_clipboard
-xdotool key ctrl+c
-selected=$(read_clipboard)
+dismiss_message "$box"
+selected=$(copy_selection)
 [ "$selected" = abc ] || fail "the selection after the message is \"$selected\", expected abc in the aperture"
 again=$(copy_control_text "$window" "${list[@]}")
 [ "$again" = "$shown" ] || fail "the list changed after the refused aperture: $again"

@@ -18,16 +18,12 @@ focus_window "$window"
 
 step "the first field starts selected: typing replaces its text"
 xdotool type --delay 20 30
-mark_clipboard
-xdotool key ctrl+a ctrl+c
-aperture=$(read_clipboard)
+aperture=$(copy_selection ctrl+a)
 [ "$aperture" = 30 ] || fail "the aperture reads \"$aperture\" after typing 30, expected 30"
 
 step "Tab walks down the fields, each entered with its text selected"
 xdotool key Tab Tab Tab Tab
-mark_clipboard
-xdotool key ctrl+c
-index=$(read_clipboard)
+index=$(copy_selection)
 [ "$index" = 1.52 ] || fail "four Tabs from the aperture selected \"$index\", expected the index 1.52"
 
 step "Tab to 計算, Enter calculates with the mirror of 30 cm"
@@ -64,9 +60,7 @@ analysis=$(wait_for_window_named '^解析$')
 focus_window "$analysis"
 sleep 0.3
 xdotool key Tab Tab Tab ctrl+a
-mark_clipboard
-xdotool key ctrl+c
-figures=$(read_clipboard)
+figures=$(copy_selection)
 printf '%s\n' "$figures" >"$out/analysis.txt"
 grep -q '^焦点距離: 50 cm$' <<<"$figures" || fail "no focal length in: $figures"
 grep -q '^焦点位置（鏡の頂点から）: 49.7803 cm$' <<<"$figures" || fail "no focus in: $figures"

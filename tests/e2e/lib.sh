@@ -100,6 +100,14 @@ read_clipboard() {
   fail "nothing was copied to the clipboard"
 }
 
+# Copies what is selected where the keyboard focus is: presses the keys $@ (if any), then
+# ctrl+c, and prints what reached the clipboard.
+copy_selection() {
+  mark_clipboard
+  xdotool key "$@" ctrl+c
+  read_clipboard
+}
+
 # Copies all the text of a control (design bounds) by click, ctrl+a, ctrl+c; prints it.
 copy_control_text() {
   local window=$1 left=$2 top=$3 width=$4 height=$5
@@ -128,4 +136,29 @@ wait_for_window_gone() {
     sleep 0.1
   done
   fail "the window titled \"$1\" stayed open"
+}
+
+# Dismisses the message window $1 ("入力の確認") by Return and waits until it has gone.
+dismiss_message() {
+  focus_window "$1"
+  xdotool key Return
+  wait_for_window_gone '入力の確認'
+}
+
+# The list for plate radius H = $1 (k = 1.1, n = 1.52, R = 100 cm), worked out exactly with
+# fractions, with the decimal separator $2 ("." by default): depth = (i^4 - k H^2 i^2) /
+# (4 (n - 1) R^3) cm, shown in mm to 5 decimals, half away from zero.
+expected_list() {
+  python3 - "$1" "${2:-.}" <<'PY'
+import sys
+from fractions import Fraction
+
+H = Fraction(sys.argv[1])
+k, n, R = Fraction(11, 10), Fraction(152, 100), 100
+for i in range(int(H + Fraction(1, 2)) + 1):
+    mm = (i**4 - k * H * H * i * i) / (4 * (n - 1) * R**3) * 10
+    units = int(abs(mm) * 10**5 + Fraction(1, 2))
+    sign = "-" if mm < 0 else ""
+    print(f"{i} : {sign}{units // 10**5}{sys.argv[2]}{units % 10**5:05d} mm")
+PY
 }

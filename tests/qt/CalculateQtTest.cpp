@@ -15,61 +15,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <vector>
 
 namespace {
-
-// Watches for modal windows while a test drives the window: records each one and answers it as
-// a user would, so that the test's key press or click returns.
-class ModalWatcher {
-public:
-    using Answer = std::function<void(QWidget* modal)>;
-    struct Seen {
-        QString ClassName, ObjectName, Title, Text;
-        QMessageBox::Icon Icon = QMessageBox::NoIcon;
-        QWidget* Over = nullptr; // the window it is modal over
-    };
-
-    explicit ModalWatcher(Answer answer) : answer_(std::move(answer)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start(20);
-    }
-    const std::vector<Seen>& Modals() const { return seen_; }
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_)
-            return;
-        last_ = modal;
-        Seen seen;
-        seen.ClassName = QString::fromLatin1(modal->metaObject()->className());
-        seen.ObjectName = modal->objectName();
-        seen.Title = modal->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.Text = box->text();
-            seen.Icon = box->icon();
-        }
-        seen.Over = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
-        seen_.push_back(seen);
-        answer_(modal);
-    }
-
-    Answer answer_;
-    QTimer timer_;
-    QPointer<QWidget> last_; // null again once it is gone, though a new box may reuse its address
-    std::vector<Seen> seen_;
-};
-
-ModalWatcher::Answer Press(Qt::Key key) {
-    return [key](QWidget* modal) { QTest::keyClick(modal, key); };
-}
 
 // Types a PDF file name into the print dialog's output field, as a user printing to a file
 // does, then presses `key`. Qt's own dialog names that field "filename".
@@ -88,8 +37,6 @@ struct WindowState {
     QImage Picture;
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };
-
-const char* const FieldNames[] = {"EditKokei", "EditKMH", "EditHKei", "EditHP", "EditN"};
 
 WindowState StateOf(const WindowFixture& fixture, const char* except = "") {
     WindowState state{fixture.Find<QPlainTextEdit>("MemoHosei")->toPlainText(),

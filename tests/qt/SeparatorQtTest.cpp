@@ -6,6 +6,7 @@
 
 #include "WindowFixture.h"
 #include "rtl/LocaleSeparators.h"
+#include "window/LocaleGuard.h"
 
 #include "vcl/NumberReader.h"
 #include "vcl/SysUtils.h"
@@ -13,10 +14,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPointer>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include <bit>
 #include <charconv>
@@ -84,30 +83,6 @@ std::vector<double> Values() {
     return values;
 }
 
-// Records a modal window that shows up while a test presses keys, and closes it.
-class ModalCounter {
-public:
-    ModalCounter() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == last_)
-                return;
-            last_ = modal;
-            ++count_;
-            QTest::keyClick(modal, Qt::Key_Return);
-        });
-        timer_.start(20);
-    }
-    int Count() const { return count_; }
-
-private:
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    int count_ = 0;
-};
-
-const char* const FieldNames[] = {"EditKokei", "EditKMH", "EditHKei", "EditHP", "EditN"};
-
 QStringList FieldTexts(const WindowFixture& fixture) {
     QStringList texts;
     for (const char* name : FieldNames)
@@ -117,13 +92,13 @@ QStringList FieldTexts(const WindowFixture& fixture) {
 
 // Enter in every field of the start-up window; returns the message boxes that showed.
 int PressEnterInEveryField(WindowFixture& fixture) {
-    ModalCounter modals;
+    ModalWatcher modals(Press(Qt::Key_Return));
     for (const char* name : FieldNames) {
         auto* field = fixture.Find<QLineEdit>(name);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
     }
-    return modals.Count();
+    return static_cast<int>(modals.Modals().size());
 }
 
 } // namespace
@@ -159,9 +134,8 @@ void SeparatorQtTest::everyWrittenTextReadsBackInEveryLocaleSeparator() {
 }
 
 void SeparatorQtTest::enterWithNoEditIsAcceptedInEveryLocaleSeparator() {
-    const vcl::TFormatSettings saved = vcl::FormatSettings;
     for (const QString& separator : QtSeparators()) {
-        vcl::FormatSettings.DecimalSeparator = separator.toStdString();
+        const tarvok_test::LocaleGuard locale(separator.toStdString().c_str());
         WindowFixture fixture;
         QVERIFY(fixture.ShowAndActivate());
         const QStringList startUp = FieldTexts(fixture);
@@ -169,7 +143,6 @@ void SeparatorQtTest::enterWithNoEditIsAcceptedInEveryLocaleSeparator() {
         QCOMPARE(PressEnterInEveryField(fixture), 0);
         QCOMPARE(FieldTexts(fixture), startUp);
     }
-    vcl::FormatSettings = saved;
 }
 
 void SeparatorQtTest::enterWithNoEditIsAcceptedInTheSystemLocale() {

@@ -4,7 +4,10 @@
 #include "vcl/Platform.h"
 #include "vcl/qt/QtBackend.h"
 
+#include <QApplication>
 #include <QTest>
+
+#include <utility>
 
 WindowFixture::WindowFixture() {
     static bool initialized = false;
@@ -39,4 +42,31 @@ QImage OutlineFixture() {
                                ? qRgb(0, 0, 0)
                                : qRgb(255, 255, 255));
     return image;
+}
+
+ModalWatcher::ModalWatcher(Answer answer) : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(20);
+}
+
+void ModalWatcher::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == last_)
+        return;
+    last_ = modal;
+    Seen seen;
+    seen.ClassName = QString::fromLatin1(modal->metaObject()->className());
+    seen.ObjectName = modal->objectName();
+    seen.Title = modal->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.Text = box->text();
+        seen.Icon = box->icon();
+    }
+    seen.Over = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+    seen_.push_back(seen);
+    answer_(modal);
+}
+
+ModalWatcher::Answer Press(Qt::Key key) {
+    return [key](QWidget* modal) { QTest::keyClick(modal, key); };
 }

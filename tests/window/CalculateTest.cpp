@@ -88,7 +88,8 @@ const LimitRow kLimitRows[] = {
     {"MirrorRadius_Negative", MirrorRadius, "-100", kPoint, kRefused, kMirrorCaption,
      "0 より大きい"},
     {"MirrorRadius_Exponent", MirrorRadius, "2e2", kPoint, "200", nullptr, nullptr},
-    // Far faster than f/0.5 before its cube underflows; see Design_MirrorCubeUnderflows.
+    // Far faster than f/0.5 before its cube underflows; see MirrorCubeUnderflowsOnATinyPlate in
+    // DesignMessageTest.cpp for a mirror whose cube underflows.
     {"MirrorRadius_CubeUnderflows", MirrorRadius, "1e-120", kPoint, kRefused, kMirrorCaption,
      "F/0.5"},
     {"MirrorRadius_CubeOverflows", MirrorRadius, "1e120", kPoint, kRefused, kMirrorCaption,
@@ -96,7 +97,8 @@ const LimitRow kLimitRows[] = {
     {"MirrorRadius_ReadOverflows", MirrorRadius, "1e999", kPoint, kRefused, kMirrorCaption,
      "0 より大きい"},
 
-    // With the start-up mirror this plate makes an f/0.025 camera; see Design_LargestPlate.
+    // With the start-up mirror this plate makes an f/0.025 camera; see
+    // LargestPlateFollowedWithAnF05Mirror below for it accepted with an f/0.5 mirror.
     {"PlateRadius_Largest", PlateRadius, "1000", kPoint, kRefused, kMirrorCaption, "F/0.5"},
     {"PlateRadius_JustAboveLargest", PlateRadius, "1000.01", kPoint, kRefused, kPlateCaption,
      "1000 以下"},

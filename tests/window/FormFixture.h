@@ -4,6 +4,8 @@
 
 #include "window/TarvokHosei.h"
 
+#include "LocaleGuard.h"
+
 #include "vcl/SysUtils.h"
 #include "vcl/headless/Headless.h"
 
@@ -31,20 +33,6 @@ constexpr Field MirrorRadius = &TarvokHosei::TForm1::EditKMH;
 constexpr Field PlateRadius = &TarvokHosei::TForm1::EditHKei;
 constexpr Field Parameter = &TarvokHosei::TForm1::EditHP;
 constexpr Field Index = &TarvokHosei::TForm1::EditN;
-
-// Sets the decimal separator for the life of a test and puts the old settings back after it.
-class LocaleGuard {
-public:
-    explicit LocaleGuard(const char* separator) : saved_(vcl::FormatSettings) {
-        vcl::FormatSettings.DecimalSeparator = separator;
-    }
-    ~LocaleGuard() { vcl::FormatSettings = saved_; }
-    LocaleGuard(const LocaleGuard&) = delete;
-    LocaleGuard& operator=(const LocaleGuard&) = delete;
-
-private:
-    vcl::TFormatSettings saved_;
-};
 
 // The window after start-up, with no message box or print request recorded yet.
 // The locale is set before start-up because start-up writes the fields in it.

@@ -39,13 +39,9 @@ sleep 0.3 # let the box paint
 import -window root "$out/message-screen.png"
 
 step "Return dismisses it; the refused text is selected in the focused field"
-focus_window "$box"
-xdotool key Return
-wait_for_window_gone '入力の確認'
+dismiss_message "$box"
 focus_window "$window"
-mark_clipboard
-xdotool key ctrl+c
-selected=$(read_clipboard)
+selected=$(copy_selection)
 [ "$selected" = abc ] || fail "the selection after the message is \"$selected\", expected abc"
 
 step "the list is left as it was"

@@ -49,20 +49,3 @@ click_close_box() {
 copy_text() {
   copy_control_text "$@" | tr -d '\r'
 }
-
-# The list for plate radius H (k = 1.1, n = 1.52, R = 100 cm), worked out exactly with fractions,
-# with the decimal separator $2: depth = (i^4 - k H^2 i^2) / (4 (n - 1) R^3) cm, in mm to 5 places.
-expected_list() {
-  python3 - "$1" "$2" <<'PY'
-import sys
-from fractions import Fraction
-
-H = Fraction(sys.argv[1])
-k, n, R = Fraction(11, 10), Fraction(152, 100), 100
-for i in range(int(H + Fraction(1, 2)) + 1):
-    mm = (i**4 - k * H * H * i * i) / (4 * (n - 1) * R**3) * 10
-    units = int(abs(mm) * 10**5 + Fraction(1, 2))
-    sign = "-" if mm < 0 else ""
-    print(f"{i} : {sign}{units // 10**5}{sys.argv[2]}{units % 10**5:05d} mm")
-PY
-}
