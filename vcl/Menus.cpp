@@ -14,6 +14,14 @@ std::vector<TMenuItem*> ItemsOf(const Owner& owner) {
     return items;
 }
 
+template <class Owner>
+TMenuItem* AddItemTo(Owner& owner, const String& name, const String& caption) {
+    auto* item = owner.template Create<TMenuItem>();
+    item->Name = name;
+    item->Caption = caption;
+    return item;
+}
+
 TMenuItem* FindIn(const std::vector<TMenuItem*>& items, const String& name) {
     for (TMenuItem* item : items) {
         if (item->Name == name)
@@ -40,24 +48,25 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {
 TMenuItem::~TMenuItem() = default;
 
 TMenuItem* TMenuItem::Add(const String& name, const String& caption) {
-    auto* item = Create<TMenuItem>();
-    item->Name = name;
-    item->Caption = caption;
-    return item;
+    return AddItemTo(*this, name, caption);
 }
 
 std::vector<TMenuItem*> TMenuItem::Items() const {
     return ItemsOf(*this);
 }
 
-void TMenuItem::Click() {
-    if (RadioItem) {
+void TMenuItem::Check() {
+    if (RadioItem)
         if (TMenuItem* parent = Parent())
             for (TMenuItem* sibling : parent->Items())
                 if (sibling != this && sibling->RadioItem && sibling->GroupIndex == GroupIndex)
                     sibling->Checked = false;
-        Checked = true;
-    }
+    Checked = true;
+}
+
+void TMenuItem::Click() {
+    if (RadioItem)
+        Check();
     if (OnClick)
         OnClick(this);
 }
@@ -69,10 +78,7 @@ void TMenuItem::AttachPeer(std::unique_ptr<TMenuItemPeer> peer) {
 TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner) {}
 
 TMenuItem* TMainMenu::Add(const String& name, const String& caption) {
-    auto* item = Create<TMenuItem>();
-    item->Name = name;
-    item->Caption = caption;
-    return item;
+    return AddItemTo(*this, name, caption);
 }
 
 std::vector<TMenuItem*> TMainMenu::Items() const {

@@ -33,6 +33,8 @@ public:
     TMenuItem* Parent() const { return dynamic_cast<TMenuItem*>(Owner()); }
     bool IsSeparator() const { return Caption.Value() == "-"; }
 
+    // Checks the item; a radio item becomes the checked one of its group. OnClick does not run.
+    void Check();
     // What choosing the item does: a radio item becomes the checked one of its group, then
     // OnClick runs. Backends call it when the user chooses the item.
     void Click();

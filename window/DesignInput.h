@@ -14,6 +14,7 @@ struct Design {
     double H;  // plate radius, cm
     double R;  // mirror radius of curvature, cm
     double Dm; // primary mirror diameter, cm; at least the plate's diameter 2H
+    bool operator==(const Design&) const = default;
 };
 
 enum class DesignField { Aperture, MirrorRadius, PlateRadius, PlateParameter, Index };

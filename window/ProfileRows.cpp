@@ -22,7 +22,7 @@ optics::Design OpticalDesign(const Design& design) {
 std::vector<double> DepthsAt(const Design& design, ProfileMethod method,
                              const std::vector<double>& radii) {
     if (method == ProfileMethod::Exact)
-        return optics::Depths(OpticalDesign(design), optics::Method::Exact, radii);
+        return optics::Depths(OpticalDesign(design), method, radii);
     std::vector<double> depths;
     depths.reserve(radii.size());
     const double KN = ProfileDenominator(design.n, design.R);

@@ -14,7 +14,7 @@ namespace TarvokHosei {
 
 // How the depths are worked out: the classical fourth-order formula, or the exact, ray-traced
 // figure.
-enum class ProfileMethod { Classical, Exact };
+using ProfileMethod = optics::Method;
 
 enum class DepthUnit { Millimetre, Micrometre };
 

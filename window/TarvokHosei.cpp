@@ -78,7 +78,7 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     } catch (const optics::ETraceError& error) {
         // A plate whose exact figure cannot be traced keeps the classical method.
         settings_.Method = ProfileMethod::Classical;
-        CheckSettings(settings_);
+        MenuItem("MenuClassical")->Check();
         rows_ = MakeRows(ShownDesign(), settings_);
         fallback = WhyNotExact(error);
     }

@@ -72,7 +72,6 @@ private:
     void WireMenu();
     vcl::TMenuItem* MenuItem(const char* name) const;
     ListSettings CheckedSettings() const;
-    void CheckSettings(const ListSettings& settings);
     ListSettings settings_;
     std::vector<ProfileRow> rows_;
     void BindFields();

@@ -65,21 +65,6 @@ ListSettings TForm1::CheckedSettings() const {
     return settings;
 }
 
-void TForm1::CheckSettings(const ListSettings& settings) {
-    const char* method = settings.Method == ProfileMethod::Exact ? "MenuExact" : "MenuClassical";
-    const char* step = settings.StepMm == 1   ? "MenuStep1"
-                       : settings.StepMm == 2 ? "MenuStep2"
-                       : settings.StepMm == 5 ? "MenuStep5"
-                                              : "MenuStep10";
-    const char* unit = settings.Unit == DepthUnit::Micrometre ? "MenuUnitUm" : "MenuUnitMm";
-    for (const char* name : {method, step, unit}) {
-        vcl::TMenuItem* item = MenuItem(name);
-        for (vcl::TMenuItem* sibling : item->Parent()->Items())
-            if (sibling->GroupIndex == item->GroupIndex)
-                sibling->Checked = sibling == item;
-    }
-}
-
 // A method, step or unit was chosen: the list and the picture follow at once, for the design
 // last accepted.
 void TForm1::ListSettingsClick(vcl::TObject* /*Sender*/) {

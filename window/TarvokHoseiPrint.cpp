@@ -61,12 +61,10 @@ void TForm1::AddAnalysis(PrintContent& content) const {
     conditions.MirrorDiameter = Dm;
     content.AnalysisHeading = "解析（波長 " + vcl::FloatToStr(conditions.WavelengthNm) +
                               " nm、アッベ数 " + vcl::FloatToStr(conditions.Abbe) + "）";
-    const optics::Method method = settings_.Method == ProfileMethod::Exact
-                                      ? optics::Method::Exact
-                                      : optics::Method::Classical;
     try {
         content.Analysis = AnalysisLines(
-            optics::Analyse(OpticalDesign(ShownDesign()), method, conditions), conditions);
+            optics::Analyse(OpticalDesign(ShownDesign()), settings_.Method, conditions),
+            conditions);
     } catch (const optics::ETraceError&) {
         content.Analysis = {AnalysisUnavailable("光線を追跡できません。")};
     }

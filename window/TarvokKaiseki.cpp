@@ -109,14 +109,18 @@ void TFormKaiseki::FieldKeyPress(vcl::TObject* Sender, char& Key) {
     }
 }
 
+// The figures and the plot are worked out again only when what they depend on has changed: a new
+// step or unit, or opening the window that shows them already, costs no analysis.
 void TFormKaiseki::ShowAnalysis() {
-    const optics::Method method =
-        method_ == ProfileMethod::Exact ? optics::Method::Exact : optics::Method::Classical;
+    const Shown now{design_, method_, conditions_};
+    if (shown_ == now)
+        return;
+    shown_ = now;
     MemoKaiseki->Lines.BeginUpdate();
     MemoKaiseki->Lines.Clear();
     try {
         const optics::Analysis figures =
-            optics::Analyse(OpticalDesign(design_), method, conditions_);
+            optics::Analyse(OpticalDesign(design_), method_, conditions_);
         for (const vcl::String& line : AnalysisLines(figures, conditions_))
             MemoKaiseki->Lines.Add(line);
     } catch (const optics::ETraceError& error) {

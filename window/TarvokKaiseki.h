@@ -9,6 +9,8 @@
 #include "optics/Analysis.h"
 #include "vcl/Forms.h"
 
+#include <optional>
+
 namespace TarvokHosei {
 
 class TFormKaiseki : public vcl::TForm {
@@ -45,6 +47,14 @@ private:
     Design design_{};
     ProfileMethod method_ = ProfileMethod::Classical;
     optics::Conditions conditions_;
+    // What the figures and the plot on show were worked out for.
+    struct Shown {
+        Design design;
+        ProfileMethod method;
+        optics::Conditions conditions;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
 };
 
 } // namespace TarvokHosei
