@@ -32,6 +32,7 @@ done
 
 source scripts/xvfb.sh
 source scripts/wine-env.sh
+source bench/lib.sh
 work=$(mktemp -d)
 cleanup() { wine_server_stop; stop_xvfb; rm -rf "$work"; }
 trap cleanup EXIT
@@ -40,7 +41,6 @@ export DISPLAY=$XVFB_DISPLAY TARVOK_QUIT_AFTER_FIRST_PAINT=1
 wine_prefix "$PWD/build/windows/wine-prefix"
 wine_server_start
 
-to_ms() { local digits=${1/[.,]/}; echo $((10#$digits)); }
 now_us() { echo "${EPOCHREALTIME//[.,]/}"; } # bash's clock, in the locale's decimal form
 
 measure() {
@@ -80,17 +80,12 @@ for ((i = 0; i < rounds; i++)); do
 done
 
 export LC_ALL=C
-stat() { # name column -> "median low high"
-  awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/samples" | sort -n |
-    awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-      print m, v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
-}
-read -r tw tl th <<<"$(stat tarvok 2)"
-read -r bw bl bh <<<"$(stat bare 2)"
-read -r tp tpl tph <<<"$(stat tarvok 3)"
-read -r bp bpl bph <<<"$(stat bare 3)"
-read -r tm tml tmh <<<"$(stat tarvok 4)"
-read -r bm bml bmh <<<"$(stat bare 4)"
+read -r tw tl th <<<"$(spread "$work/samples" tarvok 2)"
+read -r bw bl bh <<<"$(spread "$work/samples" bare 2)"
+read -r tp tpl tph <<<"$(spread "$work/samples" tarvok 3)"
+read -r bp bpl bph <<<"$(spread "$work/samples" bare 3)"
+read -r tm tml tmh <<<"$(spread "$work/samples" tarvok 4)"
+read -r bm bml bmh <<<"$(spread "$work/samples" bare 4)"
 mib() { echo "$1 / 1024" | bc -l; }
 echo "Start-up under Wine, $rounds runs each (median; quartiles in brackets)"
 printf '%-18s %-24s %-24s %s\n' "" "first paint (ms)" "exit (ms)" "peak (MiB)"

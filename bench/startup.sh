@@ -66,6 +66,8 @@ done
 work="$(mktemp -d)"
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
+# shellcheck source=bench/lib.sh
+source bench/lib.sh
 cleanup() {
   local xvfb="${XVFB_PID:-}"
   stop_xvfb
@@ -83,12 +85,6 @@ export DISPLAY="$XVFB_DISPLAY" QT_QPA_PLATFORM=xcb TARVOK_QUIT_AFTER_FIRST_PAINT
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# A time from bash's `time` keyword ("0.163", or "0,163" where the locale writes a comma) in ms.
-to_ms() {
-  local digits="${1/[.,]/}"
-  echo $((10#$digits))
-}
 
 # Runs one program once. Wall time and CPU time (user + system, the program and the two small
 # wrappers) come from bash's `time` keyword, to the millisecond; the peak resident set from GNU
@@ -125,19 +121,10 @@ fi
 # Figures are written with a decimal point whatever the user's locale.
 export LC_ALL=C
 
-# The median of one column (2: wall ms, 3: CPU ms, 4: KiB) for one program, by sort and awk.
-median() {
-  awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$work/samples" | sort -n |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-# The lower and upper quartiles of the same, "low high", to show how far the runs scatter.
-quartiles() {
-  awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$work/samples" | sort -n |
-    awk '{ v[NR] = $1 } END { lo = int((NR + 3) / 4); hi = int((3 * NR + 3) / 4); print v[lo], v[hi] }'
-}
-# "median low high" of one column, scaled (ms stay ms, KiB become MiB).
+# "median low high" of one column (2: wall ms, 3: CPU ms, 4: KiB), scaled (ms stay ms, KiB
+# become MiB).
 figures() {
-  echo "$(median "$1" "$2") $(quartiles "$1" "$2")" | awk -v scale="$3" '{
+  spread "$work/samples" "$1" "$2" | awk -v scale="$3" '{
     printf "%.1f %.1f %.1f", $1 / scale, $2 / scale, $3 / scale }'
 }
 
