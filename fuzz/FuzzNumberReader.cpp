@@ -49,11 +49,15 @@ struct WideForm {
     std::string_view utf8;
     char ascii;
 };
-constexpr std::array<WideForm, 19> kWideForms = {{
-    {"０", '0'}, {"１", '1'}, {"２", '2'},     {"３", '3'},     {"４", '4'},
-    {"５", '5'}, {"６", '6'}, {"７", '7'},     {"８", '8'},     {"９", '9'},
-    {"．", '.'}, {"，", ','}, {"－", '-'},     {"＋", '+'},     {"ｅ", 'e'},
-    {"Ｅ", 'E'}, {"−", '-'},  {"\u3000", ' '}, {"\u00A0", ' '},
+constexpr std::array<WideForm, 39> kWideForms = {{
+    {"０", '0'},      {"１", '1'},      {"２", '2'},      {"３", '3'},      {"４", '4'},
+    {"５", '5'},      {"６", '6'},      {"７", '7'},      {"８", '8'},      {"９", '9'},
+    {"．", '.'},      {"，", ','},      {"－", '-'},      {"＋", '+'},      {"ｅ", 'e'},
+    {"Ｅ", 'E'},      {"−", '-'},       {"\u3000", ' '}, {"\u00A0", ' '}, {"\u0660", '0'},
+    {"\u0661", '1'}, {"\u0662", '2'}, {"\u0663", '3'}, {"\u0664", '4'}, {"\u0665", '5'},
+    {"\u0666", '6'}, {"\u0667", '7'}, {"\u0668", '8'}, {"\u0669", '9'}, {"\u06F0", '0'},
+    {"\u06F1", '1'}, {"\u06F2", '2'}, {"\u06F3", '3'}, {"\u06F4", '4'}, {"\u06F5", '5'},
+    {"\u06F6", '6'}, {"\u06F7", '7'}, {"\u06F8", '8'}, {"\u06F9", '9'},
 }};
 
 // Replaces the exact byte sequences of kWideForms and leaves every other byte alone: no UTF-8
@@ -101,8 +105,9 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// "1.000" or "-12.600e3": one point, no comma, exactly three digits after it. A comma locale
-// refuses such a text, as a German reader sees a thousands group in it.
+// "1.000" or "-12.600e3": one point, no comma, exactly three digits after it and one to three
+// before it, the first not 0. A comma locale refuses such a text, as a German reader sees a
+// thousands group in it; "0.125" and ".500" are no group.
 bool PointWithThreeDigits(std::string_view ascii) {
     const std::string_view text = Trimmed(ascii);
     const auto point = text.find('.');
@@ -111,7 +116,12 @@ bool PointWithThreeDigits(std::string_view ascii) {
         return false;
     }
     const auto end = text.find_first_not_of("0123456789", point + 1);
-    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3;
+    const auto before = text.find_last_not_of("0123456789", point - (point > 0 ? 1 : 0));
+    const std::size_t wholeStart =
+        point == 0 ? 0 : (before == std::string_view::npos || before >= point ? 0 : before + 1);
+    const std::string_view whole = text.substr(wholeStart, point - wholeStart);
+    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3 &&
+           !whole.empty() && whole.size() <= 3 && whole.front() != '0';
 }
 
 // An accepted number is an ordinary finite double: no infinity, NaN, subnormal or -0.

@@ -67,6 +67,14 @@ std::optional<char> AsciiEquivalent(char32_t code) {
     if (code >= U'０' && code <= U'９') {
         return static_cast<char>('0' + (code - U'０'));
     }
+    // Arabic-Indic (U+0660-0669) and Persian, Urdu (U+06F0-06F9) digits, as those keyboards type
+    // them; Unicode gives both runs in the order 0 to 9.
+    if (code >= U'\u0660' && code <= U'\u0669') {
+        return static_cast<char>('0' + (code - U'\u0660'));
+    }
+    if (code >= U'\u06F0' && code <= U'\u06F9') {
+        return static_cast<char>('0' + (code - U'\u06F0'));
+    }
     switch (code) {
     case U'．':
         return '.';
@@ -295,6 +303,14 @@ TNumberReading Convert(const NumberParts& parts) {
     return {value, TNumberFault::None};
 }
 
+// In a comma locale "1.000" may mean a thousand: a point with exactly three digits after it and
+// a group of one to three digits before it that does not start with 0. "0.125", ".500" and
+// "1234.567" cannot be written that way by anyone who groups thousands, so they are decimals.
+bool CouldBeThousandsGroup(const NumberParts& parts) {
+    return parts.separator == '.' && parts.fraction.size() == 3 && !parts.whole.empty() &&
+           parts.whole.size() <= 3 && parts.whole.front() != '0';
+}
+
 } // namespace
 
 TNumberReading ReadNumberExplained(std::string_view text, const TFormatSettings& settings) {
@@ -304,7 +320,7 @@ TNumberReading ReadNumberExplained(std::string_view text, const TFormatSettings&
     if (!parts) {
         return {0, TNumberFault::NotANumber};
     }
-    if (locale.comma && parts->separator == '.' && parts->fraction.size() == 3) {
+    if (locale.comma && CouldBeThousandsGroup(*parts)) {
         return {0, TNumberFault::AmbiguousPoint};
     }
     return Convert(*parts);

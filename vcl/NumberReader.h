@@ -15,7 +15,7 @@ enum class TNumberFault {
     NotANumber,     // anything that is not one decimal number
     TooLarge,       // beyond the double range ("1e999")
     TooSmall,       // not zero, yet nearer to zero than a normal double ("1e-400")
-    AmbiguousPoint, // comma locale: one point followed by exactly three digits ("1.000")
+    AmbiguousPoint, // comma locale: a point that may close a thousands group ("1.000")
 };
 
 struct TNumberReading {
@@ -29,8 +29,9 @@ struct TNumberReading {
 // decimal separator (".5" and "5." too), an optional exponent (e or E, optional sign, digits).
 // At least one digit before the exponent.
 //
-// Input-method forms count as their ASCII equivalents: full-width digits, "．", "，", "－",
-// "−" (U+2212), "＋", "ｅ", "Ｅ". Blanks around the number (space, tab, line break, U+3000,
+// Input-method forms count as their ASCII equivalents: full-width digits, Arabic-Indic
+// (U+0660-0669) and Persian (U+06F0-06F9) digits, "．", "，", "－", "−" (U+2212), "＋", "ｅ",
+// "Ｅ". Blanks around the number (space, tab, line break, U+3000,
 // U+00A0) are ignored, so a cell copied from a spreadsheet with its line break reads; blanks
 // and line breaks inside it refuse it.
 //
@@ -38,8 +39,9 @@ struct TNumberReading {
 // length ("٫" in Persian). In a comma locale both "," and "，" count. A separator setting that
 // holds a digit, a sign, an "e" or a blank would make texts ambiguous and adds nothing.
 // Outside a comma locale a comma is refused: "1,000" would otherwise read as 1, a silent wrong
-// digit. For the same reason a comma locale refuses a point followed by exactly three digits
-// when it is the only separator ("1.000", "12.600"): a German reader means a thousand.
+// digit. For the same reason a comma locale refuses a point that could close a thousands group:
+// exactly three digits after it and one to three before it, the first not 0 ("1.000",
+// "12.600"): a German reader means a thousand. "0.125", ".500" and "-0.125" are decimals.
 //
 // Refused: empty or blank text, text left over, a second separator, thousands separators,
 // NaN and infinity in any spelling, hexadecimal, a result out of range, invalid UTF-8, NUL.

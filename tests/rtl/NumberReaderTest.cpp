@@ -187,14 +187,38 @@ const ReadRow kRows[] = {
      kArabic, kRefused},
     {"Arabic_SeparatorInPointLocale", "12\u066B6", kPoint, kRefused},
 
-    // A comma locale refuses a point with exactly three digits: "1.000" means a thousand to a
-    // German reader. Other digit counts and the point locale read as before.
+    // Arabic-Indic and Persian digits, as those keyboards type them, read like ASCII digits.
+    {"IndicDigits_All", "\u0669\u0668\u0667\u0666\u0665\u0664\u0663\u0662\u0661\u0660", kPoint,
+     9876543210.0},
+    {"IndicDigits_DecimalWithArabicSeparator", "\u0661\u0662\u066B\u0666", kArabic, 12.6},
+    {"IndicDigits_Negative", "-\u0660.\u0665", kPoint, -0.5},
+    {"PersianDigits_All", "\u06F9\u06F8\u06F7\u06F6\u06F5\u06F4\u06F3\u06F2\u06F1\u06F0", kPoint,
+     9876543210.0},
+    {"PersianDigits_DecimalWithArabicSeparator", "\u06F2\u06F5\u066B\u06F2", kArabic, 25.2},
+    {"PersianDigits_Exponent", "\u06F1e\u06F3", kPoint, 1000.0},
+    {"PersianDigits_CommaLocale", "\u06F1\u06F2,\u06F6", kComma, 12.6},
+    {"PersianDigits_GroupInCommaLocale", "\u06F1.\u06F0\u06F0\u06F0", kComma, kRefused},
+    {"PersianDigits_MixedWithAscii", "1\u06F2.6", kPoint, 12.6},
+    {"PersianDigits_NextCodePointRefused", "\u06FA", kPoint, kRefused},
+    {"IndicDigits_NextCodePointRefused", "\u066A", kPoint, kRefused},
+
+    // A comma locale refuses a point that may close a thousands group: exactly three digits after
+    // it, one to three before it, the first not 0. "1.000" means a thousand to a German reader;
+    // "0.125" and ".500" mean nothing else than a decimal. The point locale reads all of them.
     {"Group_OneThousand", "1.000", kComma, kRefused},
     {"Group_TwelveThousandSix", "12.600", kComma, kRefused},
     {"Group_Negative", "-1.000", kComma, kRefused},
     {"Group_FullWidth", "１．０００", kComma, kRefused},
     {"Group_WithExponent", "1.000e3", kComma, kRefused},
-    {"Group_NoWholeDigits", ".500", kComma, kRefused},
+    {"Group_NoWholeDigits", ".500", kComma, 0.5},
+    {"Group_LeadingZero", "0.125", kComma, 0.125},
+    {"Group_NegativeLeadingZero", "-0.125", kComma, -0.125},
+    {"Group_LeadingZeroFullWidth", "０．１２５", kComma, 0.125},
+    {"Group_ZeroPaddedWhole", "012.600", kComma, 12.6},
+    {"Group_FourWholeDigits", "1234.567", kComma, 1234.567},
+    {"Group_ThreeWholeDigits", "999.999", kComma, kRefused},
+    {"Group_NegativeNoWholeDigits", "-.125", kComma, -0.125},
+    {"Group_LeadingZeroWithExponent", "0.125e2", kComma, 12.5},
     {"Group_PaddedWithLineBreak", "1.000\n", kComma, kRefused},
     {"Group_CommaThreeDigits", "1,000", kComma, 1.0},
     {"Group_OneDigit", "12.6", kComma, 12.6},
@@ -330,12 +354,16 @@ std::vector<double> RoundTripValues() {
 }
 
 // "1.234" or "5.125e-7": a comma locale refuses it, as a German reader sees a thousands group.
+// "0.125" or "1234.567" is no group.
 bool PointWithThreeDigits(std::string_view text) {
     const auto point = text.find('.');
     if (point == std::string_view::npos)
         return false;
     const auto end = text.find_first_not_of("0123456789", point + 1);
-    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3;
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    const std::string_view whole = text.substr(sign, point - sign);
+    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3 &&
+           !whole.empty() && whole.size() <= 3 && whole.front() != '0';
 }
 
 TEST(ReadNumberRoundTrip, ShortestTextReadsBackInBothLocalesAndFullWidth) {
@@ -445,6 +473,7 @@ const FaultRow kFaultRows[] = {
     {"GroupInCommaLocale", "1.000", kComma, TNumberFault::AmbiguousPoint},
     {"GroupOverflowInCommaLocale", "1.000e999", kComma, TNumberFault::AmbiguousPoint},
     {"GroupInPointLocale", "1.000", kPoint, TNumberFault::None},
+    {"LeadingZeroInCommaLocale", "0.125", kComma, TNumberFault::None},
     {"CommaInPointLocale", "1,000", kPoint, TNumberFault::NotANumber},
 };
 
