@@ -59,6 +59,11 @@ void TLabel::Refresh() {
 
 TEdit::TEdit(TComponent* owner) : TControl(owner) {
     Text.OnAssign([this](const String& text) { PushText(text); });
+    // Every read takes the widget's text as it stands: a tool that sets it without a keystroke
+    // reports no edit, and 計算 must not write the old value back over it.
+    Text.OnRead([this]() -> std::optional<String> {
+        return Peer() ? Peer()->CurrentText() : std::nullopt;
+    });
 }
 
 void TEdit::SelectAll() {

@@ -8,6 +8,7 @@
 #include "vcl/Printers.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -27,6 +28,10 @@ class TControlPeer {
 public:
     virtual ~TControlPeer() = default;
     virtual void TextChanged(const String&) {}
+    // The text the widget holds now, whoever put it there: typing, pasting, an input method or an
+    // assistive tool (AT-SPI, UI Automation) that sets it without a keystroke. std::nullopt where
+    // the widget keeps no text of its own (headless) and the control's value stands.
+    virtual std::optional<String> CurrentText() const { return std::nullopt; }
     virtual void FontChanged(const TFont&) {}
     virtual void BoundsChanged(const TBounds&) {}
     virtual void AccessibleNameChanged(const String&) {}

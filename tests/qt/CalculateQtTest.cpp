@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -212,6 +213,31 @@ void CalculateQtTest::pastedNumberWithALineBreakIsAccepted() {
                  .split(u'\n', Qt::SkipEmptyParts)
                  .size(),
              13);
+}
+
+// An assistive tool (AT-SPI's EditableText) or an input method sets the widget's text with no
+// keystroke, so no edit is reported: 計算 must read the text as the widget holds it, not write
+// back the value the program last knew.
+void CalculateQtTest::textSetOnTheWidgetDirectlyIsRead() {
+    WindowFixture fixture;
+    QVERIFY(fixture.ShowAndActivate());
+    auto* plateRadius = fixture.Window()->findChild<QLineEdit*>(QStringLiteral("EditHKei"));
+    QVERIFY(plateRadius);
+    {
+        const QSignalBlocker noEdits(plateRadius);
+        plateRadius->setText(QStringLiteral("10"));
+    }
+    ModalWatcher watcher(Press(Qt::Key_Return));
+    QTest::mouseClick(fixture.Find("Button3"), Qt::LeftButton);
+    QVERIFY(watcher.Modals().empty());
+    QCOMPARE(plateRadius->text(), QStringLiteral("10"));
+    QCOMPARE(fixture.Find<QLineEdit>("EditKokei")->text(), QStringLiteral("20"));
+    QCOMPARE(fixture.Find<QLabel>("LabelN")->text(), QStringLiteral("中性帯位置  7.42 cm"));
+    QCOMPARE(fixture.Find<QPlainTextEdit>("MemoHosei")
+                 ->toPlainText()
+                 .split(u'\n', Qt::SkipEmptyParts)
+                 .size(),
+             11);
 }
 
 void CalculateQtTest::ctrlPOpensThePrintDialogAndCancelPrintsNothing() {

@@ -14,6 +14,7 @@ private slots:
     void acceptedValueRecomputesListAndPicture();
     void apertureLettersBesideANewPlateRadiusAreRefused();
     void pastedNumberWithALineBreakIsAccepted();
+    void textSetOnTheWidgetDirectlyIsRead();
     void ctrlPOpensThePrintDialogAndCancelPrintsNothing();
     void printDialogWritesThePdfChosen();
 };

@@ -225,6 +225,18 @@ INSTANTIATE_TEST_SUITE_P(Focus, ReturnKey,
                                          ReturnCase{"OnTheCalculateButton", "Button3"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A text set on the widget by UI Automation or an input method is what 計算 reads, even when the
+// program never heard of the change: here its notice is undone, as if it had been lost.
+TEST_F(Win32Window, CalculateReadsTheTextTheWidgetHolds) {
+    SetWindowTextW(Control("EditHKei"), L"10");
+    form->EditHKei->Text.AssignQuietly("12.6"); // what the program last knew
+    form->Button3->Click();
+    Pump();
+    EXPECT_EQ(TextOf(Control("EditHKei")), L"10");
+    EXPECT_EQ(TextOf(Control("EditKokei")), L"20");
+    ASSERT_EQ(form->MemoHosei->Lines.Count(), 11);
+}
+
 // The identifier of the menu item whose text starts with `text`, searched through every menu.
 UINT MenuCommand(HMENU menu, const std::wstring& text) {
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {

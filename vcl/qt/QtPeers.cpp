@@ -101,6 +101,7 @@ public:
         if (edit_->text() != qtext)
             edit_->setText(qtext);
     }
+    std::optional<String> CurrentText() const override { return FromQString(edit_->text()); }
     void SelectAll() override { edit_->selectAll(); }
 
 private:

@@ -116,6 +116,8 @@ public:
         SetWindowTextW(Window(), wide.c_str());
         pushing_ = false;
     }
+    // GetWindowTextW, so that UI Automation's and an input method's text count as typed.
+    std::optional<String> CurrentText() const override { return Narrow(WindowText(Window())); }
     void SelectAll() override { SendMessageW(Window(), EM_SETSEL, 0, -1); }
     void PressedReturn() override { edit_.UserPressed('\r'); }
     void Notified(WORD code) override {
