@@ -50,10 +50,10 @@ struct WideForm {
     char ascii;
 };
 constexpr std::array<WideForm, 39> kWideForms = {{
-    {"０", '0'},      {"１", '1'},      {"２", '2'},      {"３", '3'},      {"４", '4'},
-    {"５", '5'},      {"６", '6'},      {"７", '7'},      {"８", '8'},      {"９", '9'},
-    {"．", '.'},      {"，", ','},      {"－", '-'},      {"＋", '+'},      {"ｅ", 'e'},
-    {"Ｅ", 'E'},      {"−", '-'},       {"\u3000", ' '}, {"\u00A0", ' '}, {"\u0660", '0'},
+    {"０", '0'},     {"１", '1'},     {"２", '2'},     {"３", '3'},     {"４", '4'},
+    {"５", '5'},     {"６", '6'},     {"７", '7'},     {"８", '8'},     {"９", '9'},
+    {"．", '.'},     {"，", ','},     {"－", '-'},     {"＋", '+'},     {"ｅ", 'e'},
+    {"Ｅ", 'E'},     {"−", '-'},      {"\u3000", ' '}, {"\u00A0", ' '}, {"\u0660", '0'},
     {"\u0661", '1'}, {"\u0662", '2'}, {"\u0663", '3'}, {"\u0664", '4'}, {"\u0665", '5'},
     {"\u0666", '6'}, {"\u0667", '7'}, {"\u0668", '8'}, {"\u0669", '9'}, {"\u06F0", '0'},
     {"\u06F1", '1'}, {"\u06F2", '2'}, {"\u06F3", '3'}, {"\u06F4", '4'}, {"\u06F5", '5'},
@@ -120,8 +120,8 @@ bool PointWithThreeDigits(std::string_view ascii) {
     const std::size_t wholeStart =
         point == 0 ? 0 : (before == std::string_view::npos || before >= point ? 0 : before + 1);
     const std::string_view whole = text.substr(wholeStart, point - wholeStart);
-    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3 &&
-           !whole.empty() && whole.size() <= 3 && whole.front() != '0';
+    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3 && !whole.empty() &&
+           whole.size() <= 3 && whole.front() != '0';
 }
 
 // An accepted number is an ordinary finite double: no infinity, NaN, subnormal or -0.

@@ -153,7 +153,8 @@ bool Computable(const Design& design) {
     if (neutral <= static_cast<double>(last) &&
         !std::isfinite(ProfileDepthAt(neutral, design.k, design.H, KN) * 10000))
         return false;
-    return true;
+    // The list's last row stands at the edge H when the steps fall short of it.
+    return std::isfinite(ProfileDepthAt(design.H, design.k, design.H, KN) * 10000);
 }
 
 // "補正板の直径 25.2": the limit the aperture and the mirror radius are held to.

@@ -37,11 +37,16 @@ std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& setti
     std::vector<double> radii;
     for (std::int64_t i = 0; i <= last; ++i)
         radii.push_back(RowRadius(i, settings.StepMm));
+    // Round(H / step) steps may stop short of the edge (12.5 for H = 12.6 at 5 mm): the edge is
+    // where the grinder checks the plate last, so it gets its own row.
+    const bool edge = radii.back() < design.H;
+    if (edge)
+        radii.push_back(design.H);
     const std::vector<double> depths = DepthsAt(design, settings.Method, radii);
     std::vector<ProfileRow> rows;
     rows.reserve(radii.size());
     for (std::size_t i = 0; i < radii.size(); ++i)
-        rows.push_back({radii[i], depths[i]});
+        rows.push_back({radii[i], depths[i], edge && i + 1 == radii.size()});
     return rows;
 }
 

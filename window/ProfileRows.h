@@ -28,11 +28,13 @@ struct ListSettings {
 };
 
 struct ProfileRow {
-    double Radius; // cm
-    double Depth;  // cm, negative where glass is removed
+    double Radius;     // cm
+    double Depth;      // cm, negative where glass is removed
+    bool Edge = false; // the row at the plate's edge H, after a last step that falls short of it
 };
 
-// Rows r = i * step for i = 0 .. Round(H / step).
+// Rows r = i * step for i = 0 .. Round(H / step); when the last falls short of H, one more row
+// at H itself, so that the list, the printed list and the export always reach the plate's edge.
 std::int64_t LastRowIndex(double H, int stepMm);
 double RowRadius(std::int64_t i, int stepMm);
 

@@ -98,18 +98,21 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
 }
 
 // The outline through the rows, on a fresh white picture: the figured side down the rows, then
-// along the bottom row and up the flat side back to the top-left corner.
+// along the bottom row and up the flat side back to the top-left corner. The picture keeps its
+// design: the rows at whole steps only, not the extra row at the plate's edge.
 void TForm1::DrawSection() {
+    std::vector<ProfileRow> rows = rows_;
+    std::erase_if(rows, [](const ProfileRow& row) { return row.Edge; });
     double deepest = 0;
     double highest = 0;
-    for (const ProfileRow& row : rows_) {
+    for (const ProfileRow& row : rows) {
         deepest = std::min(deepest, row.Depth);
         highest = std::max(highest, row.Depth);
     }
     vcl::TCanvas& surface = ImageHosei->Canvas();
     const int width = ImageHosei->Picture()->Width();
     const int height = ImageHosei->Picture()->Height();
-    const double lastRadius = rows_.empty() ? 0 : rows_.back().Radius;
+    const double lastRadius = rows.empty() ? 0 : rows.back().Radius;
     const SectionScale scale = ChooseSectionScale(deepest, highest, lastRadius, width, height);
     ImageHosei->Hint = DescribeScale(scale);
     surface.Brush.Color = vcl::clWhite;
@@ -118,7 +121,7 @@ void TForm1::DrawSection() {
 
     int xi = 0;
     int y = 0;
-    for (const ProfileRow& row : rows_) {
+    for (const ProfileRow& row : rows) {
         xi = static_cast<int>(Round(row.Depth * scale.DepthPixelsPerCm));
         y = static_cast<int>(Round(row.Radius * scale.RadiusPixelsPerCm));
         vcl::TCanvas& canvas = ImageHosei->Canvas();

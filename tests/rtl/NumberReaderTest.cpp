@@ -362,8 +362,8 @@ bool PointWithThreeDigits(std::string_view text) {
     const auto end = text.find_first_not_of("0123456789", point + 1);
     const std::size_t sign = text.starts_with('-') ? 1 : 0;
     const std::string_view whole = text.substr(sign, point - sign);
-    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3 &&
-           !whole.empty() && whole.size() <= 3 && whole.front() != '0';
+    return (end == std::string_view::npos ? text.size() : end) - point - 1 == 3 && !whole.empty() &&
+           whole.size() <= 3 && whole.front() != '0';
 }
 
 TEST(ReadNumberRoundTrip, ShortestTextReadsBackInBothLocalesAndFullWidth) {

@@ -198,7 +198,7 @@ TEST_P(LimitTest, AcceptsOrNamesTheFieldAndChangesNothing) {
     if (row.rewritten) {
         EXPECT_TRUE(messages.empty()) << messages.front().Text;
         EXPECT_EQ(TextOf(form, row.field), row.rewritten);
-        EXPECT_EQ(form.MemoHosei->Lines.Count(), vcl::Round(TarvokHosei::H) + 1);
+        EXPECT_EQ(form.MemoHosei->Lines.Count(), tarvok_test::RowsToTheEdge(TarvokHosei::H));
         return;
     }
     ASSERT_EQ(messages.size(), 1u);
@@ -372,7 +372,7 @@ TEST_P(DesignTest, ListAndNeutralZoneMatchAnIndependentEvaluation) {
     // nearbyint does in the default rounding mode.
     const Exact& e = d.exact;
     const auto last = static_cast<int>(std::nearbyint(e.H));
-    ASSERT_EQ(form.MemoHosei->Lines.Count(), last + 1);
+    ASSERT_EQ(form.MemoHosei->Lines.Count(), tarvok_test::RowsToTheEdge(static_cast<double>(e.H)));
     for (int i = 0; i <= last; ++i) {
         const auto expected = ExpectedLines(i, DepthMm(i, e.k, e.H, e.n, e.R), d.separator);
         EXPECT_NE(std::find(expected.begin(), expected.end(), form.MemoHosei->Lines[i]),
@@ -499,12 +499,13 @@ TEST_P(DrawingTest, OutlineUsesTheLargestScalesThatFit) {
 INSTANTIATE_TEST_SUITE_P(Designs, DrawingTest, ::testing::ValuesIn(kDrawingRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Drawing, TinyPlateListsOnlyTheCentre) {
+TEST(Drawing, TinyPlateListsTheCentreAndTheEdge) {
     FormFixture fixture;
     Type(fixture.form, PlateRadius, "0.3");
     fixture.form.Button3->Click();
-    ASSERT_EQ(fixture.form.MemoHosei->Lines.Count(), 1);
+    ASSERT_EQ(fixture.form.MemoHosei->Lines.Count(), 2);
     EXPECT_EQ(fixture.form.MemoHosei->Lines[0], "0 : 0.00000 mm");
+    EXPECT_EQ(fixture.form.MemoHosei->Lines[1], "0.3 : 0.00000 mm");
     EXPECT_EQ(TextOf(fixture.form, Aperture), "0.6");
 }
 
@@ -626,7 +627,7 @@ TEST_P(ApertureTest, FollowsThePlateUntilTyped) {
     EXPECT_EQ(TextOf(form, Aperture), row.apertureShown);
     EXPECT_EQ(TextOf(form, PlateRadius), row.plateRadiusShown);
     // The list does not depend on the mirror's diameter.
-    EXPECT_EQ(form.MemoHosei->Lines.Count(), vcl::Round(row.H) + 1);
+    EXPECT_EQ(form.MemoHosei->Lines.Count(), tarvok_test::RowsToTheEdge(row.H));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ApertureTest, ::testing::ValuesIn(kApertureRows),

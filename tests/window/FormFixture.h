@@ -10,6 +10,7 @@
 #include "vcl/headless/Headless.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ inline std::string Decimal(std::int64_t value) {
 inline std::string Decimal(double value) {
     char buffer[32];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// Lines of the list at 1 cm steps: rows 0 to Round(H) (half to even, as Delphi's Round), and one
+// more at the edge H when the last of them falls short of it.
+inline int RowsToTheEdge(double H) {
+    const double last = std::nearbyint(H);
+    return static_cast<int>(last) + 1 + (last < H ? 1 : 0);
 }
 
 // The five design fields, as members of the window.

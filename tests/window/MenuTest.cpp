@@ -94,8 +94,9 @@ TEST_P(ListSettingsTest, ListFollowsTheChosenMethodStepAndUnit) {
 
 // clang-format off
 const ListRow kListRows[] = {
-    {"ClassicalHalfCentimetres", {"MenuStep5"}, 26,
-     {{0, "0 : 0.00000 mm"}, {1, "0.5 : -0.00021 mm"}, {10, "5 : -0.01799 mm"}}},
+    {"ClassicalHalfCentimetres", {"MenuStep5"}, 27,
+     {{0, "0 : 0.00000 mm"}, {1, "0.5 : -0.00021 mm"}, {10, "5 : -0.01799 mm"},
+      {25, "12.5 : -0.01381 mm"}, {26, "12.6 : -0.01212 mm"}}},
     {"ClassicalMillimetresInMicrometres", {"MenuStep1", "MenuUnitUm"}, 127,
      {{3, "0.3 : -0.076 µm"}, {50, "5 : -17.985 µm"}, {126, "12.6 : -12.118 µm"}}},
     {"ClassicalTwoMillimetres", {"MenuStep2"}, 64, {{63, "12.6 : -0.01212 mm"}}},
@@ -108,6 +109,88 @@ const ListRow kListRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Settings, ListSettingsTest, ::testing::ValuesIn(kListRows),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The list reaches the plate's edge: when the last whole step falls short of H, one more row
+// stands at H itself; the printed list has it too, the picture keeps its design. Depths from an
+// exact rational evaluation of the classical formula (k = 1.1, n = 1.52, R = 100).
+struct EdgeRow {
+    const char* name;
+    const char* plateRadius;
+    std::vector<const char*> choose;
+    std::size_t rows;
+    const char* beforeLast; // the last whole step
+    const char* last;
+};
+
+void PrintTo(const EdgeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EdgeRowTest : public ::testing::TestWithParam<EdgeRow> {};
+
+TEST_P(EdgeRowTest, LastRowStandsAtThePlatesEdge) {
+    const EdgeRow& row = GetParam();
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    form.EditHKei->UserEdited(row.plateRadius);
+    form.Button3->Click();
+    Choose(form, row.choose);
+    ASSERT_TRUE(vcl::headless::Messages().empty());
+    const std::vector<std::string> lines = Lines(*form.MemoHosei);
+    ASSERT_EQ(lines.size(), row.rows);
+    EXPECT_EQ(lines[row.rows - 2], row.beforeLast);
+    EXPECT_EQ(lines[row.rows - 1], row.last);
+    // The rows the print and the export are made from are the listed ones.
+    ASSERT_EQ(form.Rows().size(), row.rows);
+    EXPECT_GE(form.Rows().back().Radius, TarvokHosei::H);
+    bool printed = false;
+    for (const vcl::TPrintPage& page : form.PrintPage(std::chrono::year_month_day{}).Pages)
+        for (const vcl::TPrintText& text : page.Texts)
+            printed = printed || text.Text == row.last;
+    EXPECT_TRUE(printed) << row.last;
+}
+
+// clang-format off
+const EdgeRow kEdgeRows[] = {
+    {"HalfCentimetresStopAtTwelveAndAHalf", "12.6", {"MenuStep5"}, 27,
+     "12.5 : -0.01381 mm", "12.6 : -0.01212 mm"},
+    {"CentimetresStopAtTwelve", "12.4", {}, 14, "12 : -0.01740 mm", "12.4 : -0.01137 mm"},
+    {"CentimetresReachingPastTheEdgeAddNone", "12.6", {}, 14,
+     "12 : -0.02121 mm", "13 : -0.00458 mm"},
+    {"MillimetresReachTheEdgeExactly", "12.6", {"MenuStep1"}, 127,
+     "12.5 : -0.01381 mm", "12.6 : -0.01212 mm"},
+    {"TwoMillimetresStopShort", "12.5", {"MenuStep2"}, 64,
+     "12.4 : -0.01339 mm", "12.5 : -0.01174 mm"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Steps, EdgeRowTest, ::testing::ValuesIn(kEdgeRows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The extra row at the edge is listed, not drawn: the picture is the one the whole steps give.
+TEST(EdgeRow, PictureKeepsItsDesign) {
+    FormFixture withEdge;
+    Choose(withEdge.form, {"MenuStep5"});
+    ASSERT_TRUE(withEdge.form.Rows().back().Edge);
+    // H = 12.5 at 5 mm: the same whole steps, 0 to 12.5 cm, and no edge row.
+    FormFixture plain;
+    plain.form.EditHKei->UserEdited("12.5");
+    plain.form.Button3->Click();
+    Choose(plain.form, {"MenuStep5"});
+    ASSERT_FALSE(plain.form.Rows().back().Edge);
+    const auto a = TakeSnapshot(withEdge.form), b = TakeSnapshot(plain.form);
+    EXPECT_EQ(a.pictureHint, b.pictureHint);
+    // Depths differ with H, so compare where the outline reaches down to: the same last row.
+    auto lowestBlack = [](const tarvok_test::Snapshot& s) {
+        int lowest = -1;
+        for (int y = 0; y < s.pictureHeight; ++y)
+            for (int x = 0; x < s.pictureWidth; ++x)
+                if (s.pixels[static_cast<std::size_t>(y * s.pictureWidth + x)] == vcl::clBlack)
+                    lowest = y;
+        return lowest;
+    };
+    EXPECT_EQ(lowestBlack(a), lowestBlack(b));
+}
 
 TEST(Menu, BackToClassicalCentimetresAndMillimetresIsTheStartUpWindowAgain) {
     FormFixture fixture;
@@ -122,7 +205,7 @@ TEST(Menu, SettingsApplyToTheDesignLastAcceptedNotToEditedFields) {
     FormFixture fixture;
     fixture.form.EditHKei->UserEdited("10"); // typed, not yet calculated
     Choose(fixture.form, {"MenuStep5"});
-    EXPECT_EQ(fixture.form.MemoHosei->Lines.Count(), 26); // still H = 12.6
+    EXPECT_EQ(fixture.form.MemoHosei->Lines.Count(), 27); // still H = 12.6: 0 to 12.5, and 12.6
 }
 
 TEST(Menu, AnUntraceableExactPlateKeepsTheClassicalMethodAndSaysWhy) {
