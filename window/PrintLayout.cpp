@@ -116,9 +116,7 @@ void AddSectionScale(vcl::TPrintPage& page, const PrintScale& scale) {
             "縮尺  半径 1 cm = " + vcl::FloatToStr(RoundToSignificant(scale.RadiusMmPerCm, 4)) +
                 " mm",
             small);
-    AddText(page, SectionLeft, SectionBottom + 8.5,
-            "深さ 1 µm = " + vcl::FloatToStr(RoundToSignificant(scale.DepthMmPerMicrometre, 4)) +
-                " mm",
+    AddText(page, SectionLeft, SectionBottom + 8.5, DescribeDepthScale(scale.DepthMmPerMicrometre),
             small);
 }
 
@@ -220,6 +218,23 @@ PrintScale ChoosePrintScale(const std::vector<std::pair<double, double>>& profil
                                               (maxDepth * micrometres));
     scale.DepthMmPerMicrometre = depthScale < 1e9 ? depthScale : 1;
     return scale;
+}
+
+vcl::String DescribeDepthScale(double mmPerMicrometre) {
+    // mm while the figure reads at a glance (0.01 mm and up), then µm from 1 µm, then nm: a
+    // deep plate's scale reads "78.7 nm", not "7.87E-5 mm".
+    struct Unit {
+        const char* Name;
+        double PerMm;
+        double From; // the smallest figure shown in this unit
+    };
+    constexpr Unit units[] = {{"mm", 1, 0.01}, {"µm", 1e3, 1}, {"nm", 1e6, 0}};
+    for (const Unit& unit : units) {
+        const double figure = RoundToSignificant(mmPerMicrometre * unit.PerMm, 4);
+        if (figure >= unit.From)
+            return "深さ 1 µm = " + vcl::FloatToStr(figure) + " " + unit.Name;
+    }
+    return {};
 }
 
 vcl::TPrintJob LayOutPrintPage(const PrintContent& content) {

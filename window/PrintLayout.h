@@ -40,4 +40,8 @@ struct PrintScale {
 };
 PrintScale ChoosePrintScale(const std::vector<std::pair<double, double>>& profile);
 
+// The depth scale as printed, in the unit that shows it without an exponent:
+// "深さ 1 µm = 1.234 mm", "深さ 1 µm = 78.7 nm".
+vcl::String DescribeDepthScale(double mmPerMicrometre);
+
 } // namespace TarvokHosei

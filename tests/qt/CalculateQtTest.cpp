@@ -182,7 +182,7 @@ void CalculateQtTest::apertureLettersBesideANewPlateRadiusAreRefused() {
     QCOMPARE(watcher.Modals().size(), std::size_t{1});
     QCOMPARE(watcher.Modals().front().Text,
              QStringLiteral("「主鏡口径（ｃｍ）」の「abc」は数として読めません。\n"
-                            "0 より大きく 2000 以下の数（cm）を入力してください。"));
+                            "20 以上 200 以下の数（cm）を入力してください。"));
     // The aperture is the field to correct; the new plate radius waits as typed.
     QTRY_VERIFY(aperture->hasFocus());
     QCOMPARE(aperture->selectedText(), QStringLiteral("abc"));

@@ -77,36 +77,45 @@ struct LimitRow {
 constexpr const char* kRefused = nullptr;
 
 const LimitRow kLimitRows[] = {
-    {"Aperture_Zero", Aperture, "0", kPoint, kRefused, kApertureCaption, "2000 以下"},
-    {"Aperture_Negative", Aperture, "-30", kPoint, kRefused, kApertureCaption, "2000 以下"},
-    {"Aperture_Largest", Aperture, "2000", kPoint, "2000", nullptr, nullptr},
+    // The aperture lies between the plate's diameter and the sphere's, 2R = 200.
+    {"Aperture_Zero", Aperture, "0", kPoint, kRefused, kApertureCaption, "25.2 以上 200 以下"},
+    {"Aperture_Negative", Aperture, "-30", kPoint, kRefused, kApertureCaption, "200 以下"},
+    {"Aperture_SphereDiameter", Aperture, "200", kPoint, "200", nullptr, nullptr},
+    {"Aperture_JustAboveSphereDiameter", Aperture, "200.01", kPoint, kRefused, kApertureCaption,
+     "主鏡の球面の直径 200 より大きい"},
     {"Aperture_JustAboveLargest", Aperture, "2000.01", kPoint, kRefused, kApertureCaption,
-     "2000 以下"},
+     "25.2 以上 200 以下"},
     {"Aperture_FullWidth", Aperture, "３０", kPoint, "30", nullptr, nullptr},
 
-    {"MirrorRadius_Zero", MirrorRadius, "0", kPoint, kRefused, kMirrorCaption, "0 より大きい"},
+    // The mirror radius lies between 2H (f/0.5) and 200H (f/50).
+    {"MirrorRadius_Zero", MirrorRadius, "0", kPoint, kRefused, kMirrorCaption,
+     "25.2 以上 2520 以下"},
     {"MirrorRadius_Negative", MirrorRadius, "-100", kPoint, kRefused, kMirrorCaption,
-     "0 より大きい"},
+     "25.2 以上 2520 以下"},
+    {"MirrorRadius_SlowestLimit", MirrorRadius, "2520", kPoint, "2520", nullptr, nullptr},
+    {"MirrorRadius_SlowerThanFifty", MirrorRadius, "2520.1", kPoint, kRefused, kMirrorCaption,
+     "F/50"},
     {"MirrorRadius_Exponent", MirrorRadius, "2e2", kPoint, "200", nullptr, nullptr},
     // Far faster than f/0.5 before its cube underflows; see MirrorCubeUnderflowsOnATinyPlate in
     // DesignMessageTest.cpp for a mirror whose cube underflows.
     {"MirrorRadius_CubeUnderflows", MirrorRadius, "1e-120", kPoint, kRefused, kMirrorCaption,
      "F/0.5"},
-    {"MirrorRadius_CubeOverflows", MirrorRadius, "1e120", kPoint, kRefused, kMirrorCaption,
-     "計算できません"},
+    {"MirrorRadius_Huge", MirrorRadius, "1e120", kPoint, kRefused, kMirrorCaption, "F/50"},
     {"MirrorRadius_ReadOverflows", MirrorRadius, "1e999", kPoint, kRefused, kMirrorCaption,
-     "0 より大きい"},
+     "25.2 以上 2520 以下"},
 
     // With the start-up mirror this plate makes an f/0.025 camera; see
     // LargestPlateFollowedWithAnF05Mirror below for it accepted with an f/0.5 mirror.
     {"PlateRadius_Largest", PlateRadius, "1000", kPoint, kRefused, kMirrorCaption, "F/0.5"},
     {"PlateRadius_JustAboveLargest", PlateRadius, "1000.01", kPoint, kRefused, kPlateCaption,
-     "1000 以下"},
-    {"PlateRadius_Zero", PlateRadius, "0", kPoint, kRefused, kPlateCaption, "1000 以下"},
-    {"PlateRadius_MinusZero", PlateRadius, "-0", kPoint, kRefused, kPlateCaption, "1000 以下"},
+     "0.5 以上 50 以下"},
+    {"PlateRadius_Zero", PlateRadius, "0", kPoint, kRefused, kPlateCaption, "0.5 以上 50 以下"},
+    {"PlateRadius_MinusZero", PlateRadius, "-0", kPoint, kRefused, kPlateCaption,
+     "0.5 以上 50 以下"},
     {"PlateRadius_TinyNegative", PlateRadius, "-0.000001", kPoint, kRefused, kPlateCaption,
-     "1000 以下"},
-    {"PlateRadius_Small", PlateRadius, "0.3", kPoint, "0.3", nullptr, nullptr},
+     "0.5 以上 50 以下"},
+    {"PlateRadius_Small", PlateRadius, "0.5", kPoint, "0.5", nullptr, nullptr},
+    {"PlateRadius_SlowerThanFifty", PlateRadius, "0.49", kPoint, kRefused, kMirrorCaption, "F/50"},
     {"PlateRadius_TrailingZeros", PlateRadius, "12.60", kPoint, "12.6", nullptr, nullptr},
     {"PlateRadius_FullWidth", PlateRadius, "１２．６", kPoint, "12.6", nullptr, nullptr},
     {"PlateRadius_FullWidthSpaces", PlateRadius, "　１２．６　", kPoint, "12.6", nullptr, nullptr},
@@ -116,22 +125,26 @@ const LimitRow kLimitRows[] = {
     {"PlateRadius_FullWidthCommaInCommaLocale", PlateRadius, "１２，６", kComma, "12,6", nullptr,
      nullptr},
     {"PlateRadius_CommaInPointLocale", PlateRadius, "12,6", kPoint, kRefused, kPlateCaption,
-     "1000 以下"},
+     "0.5 以上 50 以下"},
     {"PlateRadius_FullWidthCommaInPointLocale", PlateRadius, "１２，６", kPoint, kRefused,
-     kPlateCaption, "1000 以下"},
+     kPlateCaption, "0.5 以上 50 以下"},
     {"PlateRadius_ThousandsSeparator", PlateRadius, "1,000", kPoint, kRefused, kPlateCaption,
-     "1000 以下"},
+     "0.5 以上 50 以下"},
     {"PlateRadius_ThousandsAndDecimals", PlateRadius, "1,000.5", kPoint, kRefused, kPlateCaption,
-     "1000 以下"},
+     "0.5 以上 50 以下"},
     {"PlateRadius_ThousandsInCommaLocale", PlateRadius, "1.000,5", kComma, kRefused, kPlateCaption,
-     "1000 以下"},
+     "0,5 以上 50 以下"},
     {"PlateRadius_Empty", PlateRadius, "", kPoint, kRefused, kPlateCaption, "が空です"},
-    {"PlateRadius_Blank", PlateRadius, "   ", kPoint, kRefused, kPlateCaption, "1000 以下"},
-    {"PlateRadius_Unit", PlateRadius, "12.6cm", kPoint, kRefused, kPlateCaption, "1000 以下"},
-    {"PlateRadius_InnerSpace", PlateRadius, "12 .6", kPoint, kRefused, kPlateCaption, "1000 以下"},
-    {"PlateRadius_Letters", PlateRadius, "abc", kPoint, kRefused, kPlateCaption, "1000 以下"},
-    {"PlateRadius_NaN", PlateRadius, "nan", kPoint, kRefused, kPlateCaption, "1000 以下"},
-    {"PlateRadius_Infinity", PlateRadius, "inf", kPoint, kRefused, kPlateCaption, "1000 以下"},
+    {"PlateRadius_Blank", PlateRadius, "   ", kPoint, kRefused, kPlateCaption, "0.5 以上 50 以下"},
+    {"PlateRadius_Unit", PlateRadius, "12.6cm", kPoint, kRefused, kPlateCaption,
+     "0.5 以上 50 以下"},
+    {"PlateRadius_InnerSpace", PlateRadius, "12 .6", kPoint, kRefused, kPlateCaption,
+     "0.5 以上 50 以下"},
+    {"PlateRadius_Letters", PlateRadius, "abc", kPoint, kRefused, kPlateCaption,
+     "0.5 以上 50 以下"},
+    {"PlateRadius_NaN", PlateRadius, "nan", kPoint, kRefused, kPlateCaption, "0.5 以上 50 以下"},
+    {"PlateRadius_Infinity", PlateRadius, "inf", kPoint, kRefused, kPlateCaption,
+     "0.5 以上 50 以下"},
     {"PlateRadius_LineBreakAfter", PlateRadius, "12\n", kPoint, "12", nullptr, nullptr},
     {"PlateRadius_LineBreaksAround", PlateRadius, "\r\n12.6\r\n", kPoint, "12.6", nullptr, nullptr},
     {"PlateRadius_TabAndLineBreak", PlateRadius, "\t12,5\n", kComma, "12,5", nullptr, nullptr},
@@ -142,7 +155,7 @@ const LimitRow kLimitRows[] = {
     {"PlateRadius_PointInArabicLocale", PlateRadius, "12.5", kArabic, "12\u066B5", nullptr,
      nullptr},
     {"PlateRadius_CommaInArabicLocale", PlateRadius, "12,5", kArabic, kRefused, kPlateCaption,
-     "1000 以下"},
+     "0\u066B5 以上 50 以下"},
     {"PlateRadius_GroupInCommaLocale", PlateRadius, "12.600", kComma, kRefused, kPlateCaption,
      "「,」を使って"},
     {"PlateRadius_ThreeDecimalsInPointLocale", PlateRadius, "12.600", kPoint, "12.6", nullptr,
@@ -163,16 +176,21 @@ const LimitRow kLimitRows[] = {
     {"Parameter_MathMinusZero", Parameter, "−0", kPoint, "0", nullptr, nullptr},
     {"Parameter_CommaLocale", Parameter, "1,5", kComma, "1,5", nullptr, nullptr},
 
-    {"Index_One", Index, "1", kPoint, kRefused, kIndexCaption, "1 より大きく 3 以下"},
-    {"Index_JustAboveOne", Index, "1.0001", kPoint, "1.0001", nullptr, nullptr},
+    // The index of a solid optical material: 1.2 to 4.1.
+    {"Index_One", Index, "1", kPoint, kRefused, kIndexCaption, "1.2 以上 4.1 以下"},
+    {"Index_NearOne", Index, "1.0001", kPoint, kRefused, kIndexCaption,
+     "屈折率が 1.2 より小さい固体の光学材料はない"},
+    {"Index_Lowest", Index, "1.2", kPoint, "1.2", nullptr, nullptr},
     {"Index_Three", Index, "3", kPoint, "3", nullptr, nullptr},
-    {"Index_AboveThree", Index, "3.01", kPoint, kRefused, kIndexCaption, "1 より大きく 3 以下"},
-    {"Index_JustAboveThreeCommaLocale", Index, "3,0000001", kComma, kRefused, kIndexCaption,
-     "1 より大きく 3 以下"},
+    {"Index_Highest", Index, "4.1", kPoint, "4.1", nullptr, nullptr},
+    {"Index_AboveHighest", Index, "4.11", kPoint, kRefused, kIndexCaption,
+     "屈折率が 4.1 より大きい光学材料はない"},
+    {"Index_JustAboveHighestCommaLocale", Index, "4,1000001", kComma, kRefused, kIndexCaption,
+     "1,2 以上 4,1 以下"},
     {"Index_JustAboveOneShownAsOne", Index, "1.0000000000000002", kPoint, kRefused, kIndexCaption,
-     "1 に近すぎて"},
-    {"Index_JustBelowOneShownAsOne", Index, "0.9999999999999999", kPoint, kRefused, kIndexCaption,
-     "1 よりわずかに小さい"},
+     "1.2 以上 4.1 以下"},
+    {"Index_JustBelowLowestShownAsLowest", Index, "1.1999999999999998", kPoint, kRefused,
+     kIndexCaption, "1.2 よりわずかに小さい"},
     {"Parameter_JustAboveTwoShownAsTwo", Parameter, "2.0000000000000004", kPoint, kRefused,
      kParameterCaption, "2 よりわずかに大きい"},
     {"MirrorRadius_AtHalf", MirrorRadius, "25.2", kPoint, "25.2", nullptr, nullptr},
@@ -228,7 +246,7 @@ struct RefusalRow {
 };
 
 const RefusalRow kRefusalRows[] = {
-    {"IndexAfterValidPlateRadius", {{PlateRadius, "20"}, {Index, "3.5"}}, kIndexCaption},
+    {"IndexAfterValidPlateRadius", {{PlateRadius, "20"}, {Index, "4.5"}}, kIndexCaption},
     {"ApertureBesideValidParameter", {{Aperture, "abc"}, {Parameter, "1.5"}}, kApertureCaption},
     {"MirrorArithmeticBesideValidIndex",
      {{Index, "1.6"}, {MirrorRadius, "1e-120"}},
@@ -406,7 +424,8 @@ const DrawingRow kDrawingRows[] = {
     {"LargePlateAddsGlass", kPoint, "200", "100", "0", 200, 100, 0, "3.87", true},
     {"DeepProfileOnStartUpPlate", kPoint, "30", "12.6", "1.1", 30, 12.6L, 1.1L, "29", true},
     {"ShallowProfileFits", kPoint, "400", "13", "1.1", 400, 13, 1.1L, "29", false},
-    {"TinyPlateHasOneRow", kPoint, "100", "0.3", "1.1", 100, 0.3L, 1.1L, "29", false},
+    // f/50, the slowest camera accepted.
+    {"TinyPlateHasOneRow", kPoint, "60", "0.3", "1.1", 60, 0.3L, 1.1L, "29", false},
     // The drawing rounds depths to whole pixels: 50.02 pixels of removed glass land on column
     // 0, 54.33 of added glass on column 104, so the start-up scales still fit; 50.86 do not.
     {"RemovalRoundsOntoTheLeftEdge", kPoint, "90", "12.6", "1.1", 90, 12.6L, 1.1L, "29", false},
@@ -502,6 +521,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, DrawingTest, ::testing::ValuesIn(kDrawingRows)
 TEST(Drawing, TinyPlateListsTheCentreAndTheEdge) {
     FormFixture fixture;
     Type(fixture.form, PlateRadius, "0.3");
+    Type(fixture.form, MirrorRadius, "60"); // f/50
     fixture.form.Button3->Click();
     ASSERT_EQ(fixture.form.MemoHosei->Lines.Count(), 2);
     EXPECT_EQ(fixture.form.MemoHosei->Lines[0], "0 : 0.00000 mm");
@@ -672,7 +692,7 @@ TEST(Aperture, TypedApertureIsKeptOnLaterCalculations) {
     ASSERT_EQ(vcl::headless::Messages().size(), 1u);
     EXPECT_EQ(vcl::headless::Messages()[0].Text,
               "「主鏡口径（ｃｍ）」の値 40 は補正板の直径 41 より小さいので使えません。\n"
-              "補正板の直径 41 以上、2000 以下の数（cm）を入力してください。");
+              "41 以上 200 以下の数（cm）を入力してください。");
     EXPECT_EQ(TarvokHosei::H, 20.0);
 }
 

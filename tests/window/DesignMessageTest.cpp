@@ -53,42 +53,71 @@ std::string Repeated(const char* piece, int count) {
     return text;
 }
 
-#define PLATE_ACCEPTS "\n0 より大きく 1000 以下の数（cm）を入力してください。"
+#define PLATE_ACCEPTS "\n0.5 以上 50 以下の数（cm）を入力してください。"
 #define F05 "\n口径比が F/0.5 より明るいカメラは作れないので、"
+#define F50 "\n口径比が F/50 より暗いカメラには補正板が要らないので、"
+#define INDEX_LOW                                                                                  \
+    "\n屈折率が 1.2 より小さい固体の光学材料はないので、1.2 以上 4.1 以下の数を入力してください。"
+#define INDEX_HIGH                                                                                 \
+    "\n屈折率が 4.1 より大きい光学材料はないので、1.2 以上 4.1 以下の数を入力してください。"
 
+// Every message ends with what the field accepts, given the other fields as they stand: the
+// aperture from 2H to 2R (at most 2000), the mirror radius from 2H to 200H, the plate radius from
+// R / 200 to R / 2 (and to Dm / 2 while the aperture is typed).
 const MessageRow kMessageRows[] = {
     // The mirror is at least as wide as the plate.
     {"ApertureBelowPlateDiameter",
      ".",
      {{Aperture, "20"}},
      "「主鏡口径（ｃｍ）」の値 20 は補正板の直径 25.2 より小さいので使えません。\n"
-     "補正板の直径 25.2 以上、2000 以下の数（cm）を入力してください。"},
+     "25.2 以上 200 以下の数（cm）を入力してください。"},
     {"ApertureBelowNewPlateDiameter",
      ".",
      {{Aperture, "30"}, {PlateRadius, "16"}},
      "「主鏡口径（ｃｍ）」の値 30 は補正板の直径 32 より小さいので使えません。\n"
-     "補正板の直径 32 以上、2000 以下の数（cm）を入力してください。"},
+     "32 以上 200 以下の数（cm）を入力してください。"},
     {"ApertureJustBelowShownAsDiameter",
      ".",
      {{Aperture, "25.199999999999996"}},
      "「主鏡口径（ｃｍ）」の値は補正板の直径 25.2 よりわずかに小さいので使えません。\n"
-     "補正板の直径 25.2 以上、2000 以下の数（cm）を入力してください。"},
+     "25.2 以上 200 以下の数（cm）を入力してください。"},
     // Typed, the mirror covers the plate; as the fields will show them (9.99999999999999 and 5),
     // it would not, and the next 計算 would refuse the window's own texts.
     {"ApertureShownBelowShownDiameter",
      ".",
      {{Aperture, "9.999999999999992"}, {PlateRadius, "4.999999999999996"}},
      "「主鏡口径（ｃｍ）」の値 9.99999999999999 は補正板の直径 10 より小さいので使えません。\n"
-     "補正板の直径 10 以上、2000 以下の数（cm）を入力してください。"},
+     "10 以上 200 以下の数（cm）を入力してください。"},
     {"ApertureCommaLocale",
      ",",
      {{Aperture, "25,1"}},
      "「主鏡口径（ｃｍ）」の値 25,1 は補正板の直径 25,2 より小さいので使えません。\n"
-     "補正板の直径 25,2 以上、2000 以下の数（cm）を入力してください。"},
+     "25,2 以上 200 以下の数（cm）を入力してください。"},
     {"ApertureUnreadableWithNewPlateRadius",
      ".",
      {{Aperture, "abc"}, {PlateRadius, "10"}},
      "「主鏡口径（ｃｍ）」の「abc」は数として読めません。\n"
+     "20 以上 200 以下の数（cm）を入力してください。"},
+    // No mirror is wider than its sphere; the aperture's own limit, 2000, holds for long mirrors.
+    {"ApertureWiderThanSphere",
+     ".",
+     {{Aperture, "250"}},
+     "「主鏡口径（ｃｍ）」の値 250 は主鏡の球面の直径 200 より大きいので使えません。\n"
+     "25.2 以上 200 以下の数（cm）を入力してください。"},
+    {"ApertureJustWiderThanSphere",
+     ".",
+     {{Aperture, "200.00000000000003"}},
+     "「主鏡口径（ｃｍ）」の値は主鏡の球面の直径 200 よりわずかに大きいので使えません。\n"
+     "25.2 以上 200 以下の数（cm）を入力してください。"},
+    {"ApertureAboveItsOwnLimit",
+     ".",
+     {{Aperture, "2500"}, {MirrorRadius, "2000"}},
+     "「主鏡口径（ｃｍ）」の値 2500 は使えません。\n25.2 以上 2000 "
+     "以下の数（cm）を入力してください。"},
+    {"ApertureHintWithUnreadableMirrorAndPlate",
+     ".",
+     {{Aperture, "x"}, {MirrorRadius, "y"}, {PlateRadius, "z"}},
+     "「主鏡口径（ｃｍ）」の「x」は数として読めません。\n"
      "0 より大きく 2000 以下の数（cm）を入力してください。"},
 
     // No camera is faster than f/0.5.
@@ -96,44 +125,93 @@ const MessageRow kMessageRows[] = {
      ".",
      {{MirrorRadius, "1e-5"}, {PlateRadius, "12"}},
      "「主鏡球面半径（ｃｍ）」の値 1E-5 は補正板の直径 24 より小さいので使えません。" F05
-     "補正板の直径 24 以上の数（cm）を入力してください。"},
+     "24 以上 2400 以下の数（cm）を入力してください。"},
+    {"MirrorTenBelowPlateDiameter",
+     ".",
+     {{MirrorRadius, "10"}},
+     "「主鏡球面半径（ｃｍ）」の値 10 は補正板の直径 25.2 より小さいので使えません。" F05
+     "25.2 以上 2520 以下の数（cm）を入力してください。"},
     {"MirrorJustBelowShownAsDiameter",
      ".",
      {{MirrorRadius, "25.199999999999996"}},
      "「主鏡球面半径（ｃｍ）」の値は補正板の直径 25.2 よりわずかに小さいので使えません。" F05
-     "補正板の直径 25.2 以上の数（cm）を入力してください。"},
+     "25.2 以上 2520 以下の数（cm）を入力してください。"},
     {"MirrorArabicLocale",
      "\u066B",
      {{MirrorRadius, "20"}},
      "「主鏡球面半径（ｃｍ）」の値 20 は補正板の直径 25\u066B2 より小さいので使えません。" F05
-     "補正板の直径 25\u066B2 以上の数（cm）を入力してください。"},
+     "25\u066B2 以上 2520 以下の数（cm）を入力してください。"},
+    // None slower than f/50 needs a corrector.
+    {"MirrorSlowerThanFifty",
+     ".",
+     {{MirrorRadius, "1e9"}},
+     "「主鏡球面半径（ｃｍ）」の値 1000000000 は補正板半径の 200 倍 2520 "
+     "より大きいので使えません。" F50 "25.2 以上 2520 以下の数（cm）を入力してください。"},
+    {"MirrorJustSlowerThanFifty",
+     ".",
+     {{MirrorRadius, "2520.0000000000005"}},
+     "「主鏡球面半径（ｃｍ）」の値は補正板半径の 200 倍 2520 よりわずかに大きいので使えません。" F50
+     "25.2 以上 2520 以下の数（cm）を入力してください。"},
+    {"MirrorSlowerThanFiftyOnANewPlate",
+     ",",
+     {{MirrorRadius, "400"}, {PlateRadius, "1,5"}},
+     "「主鏡球面半径（ｃｍ）」の値 400 は補正板半径の 200 倍 300 より大きいので使えません。" F50
+     "3 以上 300 以下の数（cm）を入力してください。"},
+    {"MirrorHintWithUnreadablePlate",
+     ".",
+     {{MirrorRadius, "abc"}, {PlateRadius, "xyz"}},
+     "「主鏡球面半径（ｃｍ）」の「abc」は数として読めません。\n"
+     "0 より大きい数（cm）を入力してください。"},
+    {"MirrorHintFollowsNewPlate",
+     ".",
+     {{MirrorRadius, ""}, {PlateRadius, "16"}},
+     "「主鏡球面半径（ｃｍ）」が空です。\n32 以上 3200 以下の数（cm）を入力してください。"},
     {"MirrorCubeUnderflowsOnATinyPlate",
      ".",
-     {{PlateRadius, "1e-110"}, {MirrorRadius, "1e-105"}},
-     "「主鏡球面半径（ｃｍ）」の値 1E-105 では補正板の形を計算できません。\n"
+     {{PlateRadius, "1e-110"}, {MirrorRadius, "1e-108"}},
+     "「主鏡球面半径（ｃｍ）」の値 1E-108 では補正板の形を計算できません。\n"
      "現実的な大きさ（cm）を入力してください。"},
 
-    // A value the field would show as its own limit says so in words.
-    {"IndexShownAsOne",
+    // The plate radius between R / 200 and R / 2, and within a typed aperture.
+    {"PlateHintFollowsNewMirror",
      ".",
-     {{Index, "1.0000000000000002"}},
-     "「ガラスの屈折率」の値は 1 に近すぎて、欄には 1 と表示されるので使えません。\n"
-     "1 より大きく 3 以下の数を入力してください。"},
-    {"IndexJustBelowOne",
+     {{MirrorRadius, "300"}, {PlateRadius, "abc"}},
+     "「補正板半径（ｃｍ）」の「abc」は数として読めません。\n"
+     "1.5 以上 150 以下の数（cm）を入力してください。"},
+    {"PlateHintWithinTypedAperture",
      ".",
-     {{Index, "0.9999999999999999"}},
-     "「ガラスの屈折率」の値は 1 よりわずかに小さいので使えません。\n"
-     "1 より大きく 3 以下の数を入力してください。"},
+     {{Aperture, "40"}, {PlateRadius, ""}},
+     "「補正板半径（ｃｍ）」が空です。\n0.5 以上 20 以下の数（cm）を入力してください。"},
+    {"PlateAboveItsOwnLimit",
+     ".",
+     {{MirrorRadius, "1e6"}, {PlateRadius, "1001"}},
+     "「補正板半径（ｃｍ）」の値 1001 は使えません。\n"
+     "ほかの欄の値と合う数がありません。ほかの欄を直してください。"},
+
+    // The index of a solid optical material, with the reason in words.
+    {"IndexNearOneIsNoMaterial",
+     ".",
+     {{Index, "1.0001"}},
+     "「ガラスの屈折率」の値 1.0001 は使えません。" INDEX_LOW},
+    {"IndexJustBelowLowest",
+     ".",
+     {{Index, "1.1999999999999998"}},
+     "「ガラスの屈折率」の値は 1.2 よりわずかに小さいので使えません。" INDEX_LOW},
+    {"IndexAboveGermanium",
+     ".",
+     {{Index, "4.2"}},
+     "「ガラスの屈折率」の値 4.2 は使えません。" INDEX_HIGH},
+    {"IndexOne", ".", {{Index, "1"}}, "「ガラスの屈折率」の値 1 は使えません。" INDEX_LOW},
+    {"IndexCommaLocale",
+     ",",
+     {{Index, "1,1"}},
+     "「ガラスの屈折率」の値 1,1 は使えません。\n屈折率が 1,2 より小さい固体の光学材料はないので、"
+     "1,2 以上 4,1 以下の数を入力してください。"},
     {"ParameterJustAboveTwo",
      ".",
      {{Parameter, "2.0000000000000004"}},
      "「補正板パラメーター」の値は 2 よりわずかに大きいので使えません。\n"
      "0 以上 2 以下の数を入力してください。"},
-    {"IndexOne",
-     ".",
-     {{Index, "1"}},
-     "「ガラスの屈折率」の値 1 は使えません。\n1 より大きく 3 以下の数を入力してください。"},
-
     // What was typed is quoted up to 24 characters, on one line.
     {"QuoteOf24Characters",
      ".",
@@ -178,6 +256,9 @@ const MessageRow kMessageRows[] = {
 
 #undef PLATE_ACCEPTS
 #undef F05
+#undef F50
+#undef INDEX_LOW
+#undef INDEX_HIGH
 
 class MessageTest : public ::testing::TestWithParam<MessageRow> {};
 
@@ -223,7 +304,7 @@ std::vector<RandomDesign> RandomDesigns(std::string_view separator) {
         const double H = 0.2 + 60 * unit(random);
         const double R = 2 * H * (1 + 10 * unit(random) * (i % 3 != 0));
         const double k = 2 * unit(random);
-        const double n = 1 + 2 * unit(random) + 1e-9;
+        const double n = 1.2 + 2.9 * unit(random);
         const double aperture = std::min(2000.0, 2 * H * (1 + unit(random) * (i % 4 != 0)));
         designs.push_back({Typed(R, separator), Typed(H, separator), Typed(k, separator),
                            Typed(n, separator), i % 2 ? Typed(aperture, separator) : ""});

@@ -2,6 +2,8 @@
 // running into each other, and what the button does when printing is cancelled or fails.
 #include "FormFixture.h"
 
+#include "window/PrintLayout.h"
+
 #include "vcl/headless/Headless.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +119,7 @@ const PageRow kPageRows[] = {
     {"StartUpCommaLocale", ",", nullptr, nullptr, nullptr},
     {"LargestPlate", ".", "1000", nullptr, "2000"}, // 1001 lines
     {"LargePlateAddsGlass", ".", "100", "0", "200"},
-    {"TinyPlate", ".", "0.3", nullptr, nullptr},     // one line
+    {"TinyPlate", ".", "0.3", nullptr, "60"},     // the centre and the edge, f/50
 };
 // clang-format on
 
@@ -445,6 +447,43 @@ TEST_P(PrintButtonTest, PageIsDatedInTheLocalTimeZone) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, PrintButtonTest,
                          ::testing::Values(OutcomeRow{"Button", false}, OutcomeRow{"CtrlP", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+
+namespace {
+
+// The printed depth scale shows its figure without an exponent, in mm, µm or nm.
+struct DepthScaleRow {
+    const char* name;
+    double mmPerMicrometre;
+    const char* text;
+};
+
+void PrintTo(const DepthScaleRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DepthScaleTest : public ::testing::TestWithParam<DepthScaleRow> {};
+
+TEST_P(DepthScaleTest, ShowsTheFigureWithoutAnExponent) {
+    tarvok_test::LocaleGuard point(".");
+    const std::string text = TarvokHosei::DescribeDepthScale(GetParam().mmPerMicrometre);
+    EXPECT_EQ(text, GetParam().text);
+    EXPECT_EQ(text.find('E'), std::string::npos);
+}
+
+const DepthScaleRow kDepthScaleRows[] = {
+    {"StartUpLikeInMillimetres", 1.23456, "深さ 1 µm = 1.235 mm"},
+    {"HundredthOfAMillimetreStaysInMillimetres", 0.01, "深さ 1 µm = 0.01 mm"},
+    {"JustBelowAHundredthInMicrometres", 0.0099, "深さ 1 µm = 9.9 µm"},
+    {"RoundsUpToAHundredthInMillimetres", 0.00999996, "深さ 1 µm = 0.01 mm"},
+    {"OneMicrometre", 0.001, "深さ 1 µm = 1 µm"},
+    {"DeepPlateInNanometres", 7.87e-5, "深さ 1 µm = 78.7 nm"},
+    {"VeryDeepPlateInNanometres", 1.234e-7, "深さ 1 µm = 0.1234 nm"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Figures, DepthScaleTest, ::testing::ValuesIn(kDepthScaleRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
