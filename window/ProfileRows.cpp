@@ -2,6 +2,7 @@
 
 #include "window/Profile.h"
 
+#include "optics/ExactProfile.h"
 #include "optics/Plate.h"
 
 namespace TarvokHosei {
@@ -30,6 +31,24 @@ std::vector<double> DepthsAt(const Design& design, ProfileMethod method,
     for (const double r : radii)
         depths.push_back(ProfileDepthAt(r, design.k, design.H, KN));
     return depths;
+}
+
+std::optional<optics::ETraceError> ExactTraceFailure(const Design& design) {
+    try {
+        const optics::ExactProfile profile(OpticalDesign(design));
+        return std::nullopt;
+    } catch (const optics::ETraceError& error) {
+        return error;
+    }
+}
+
+vcl::String WhyNotExact(const optics::ETraceError& error) {
+    const vcl::String zone =
+        "半径 " + vcl::FloatToStr(RoundToSignificant(error.Radius, 4)) + " cm の光線";
+    const vcl::String why = error.Reason == optics::TraceFailure::TotalReflection
+                                ? zone + "が補正板の中で全反射する"
+                                : zone + "が鏡に届かない（焦点に戻らない）";
+    return "この設計では" + why + "ため、厳密解を光線追跡で求められません。";
 }
 
 std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& settings) {

@@ -5,9 +5,11 @@
 #include "window/DesignInput.h"
 
 #include "optics/Design.h"
+#include "optics/TraceError.h"
 #include "vcl/SysUtils.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace TarvokHosei {
@@ -45,6 +47,15 @@ optics::Design OpticalDesign(const Design& design);
 // throws optics::ETraceError.
 std::vector<double> DepthsAt(const Design& design, ProfileMethod method,
                              const std::vector<double>& radii);
+
+// The one check whether a design's exact plate can be traced from the centre to the edge: why
+// not, or std::nullopt. The list, the printed page and the analysis window all follow it, so
+// they give one reason.
+std::optional<optics::ETraceError> ExactTraceFailure(const Design& design);
+
+// That reason in words: "この設計では半径 1.017 cm の光線が鏡に届かない（焦点に戻らない）ため、
+// 厳密解を光線追跡で求められません。"
+vcl::String WhyNotExact(const optics::ETraceError& error);
 
 // The rows of a design by the settings' method and step. An exact profile that cannot be traced
 // throws optics::ETraceError.

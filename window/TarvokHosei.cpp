@@ -4,6 +4,7 @@
 #include "window/Profile.h"
 #include "window/ProfileRows.h"
 #include "window/SectionScale.h"
+#include "window/TarvokHoseiDesign.h"
 #include "window/TarvokKaiseki.h"
 
 #include "vcl/Dialogs.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace TarvokHosei {
@@ -51,37 +53,32 @@ void TForm1::FormCreate(vcl::TObject* Sender) {
     Calc(Sender);
 }
 
-namespace {
-
-// Why the exact figure of this design cannot be had, and what is shown instead.
-vcl::String WhyNotExact(const optics::ETraceError& error) {
-    const vcl::String zone =
-        "半径 " + FloatToStr(RoundToSignificant(error.Radius, 4)) + " cm の光線";
-    const vcl::String why = error.Reason == optics::TraceFailure::TotalReflection
-                                ? zone + "が補正板の中で全反射する"
-                                : zone + "が鏡に届かない（焦点に戻らない）";
-    return "この設計では" + why + "ため、厳密解を光線追跡で求められません。\n" +
-           "4次の近似式で表示します。";
-}
-
-} // namespace
-
 Design TForm1::ShownDesign() {
     return {k, n, H, R, Dm};
 }
 
 void TForm1::Calc(vcl::TObject* /*Sender*/) {
     KN = ProfileDenominator(n, R);
-    std::optional<vcl::String> fallback;
-    try {
-        rows_ = MakeRows(ShownDesign(), settings_);
-    } catch (const optics::ETraceError& error) {
-        // A plate whose exact figure cannot be traced keeps the classical method.
-        settings_.Method = ProfileMethod::Classical;
-        MenuItem("MenuClassical")->Check();
-        rows_ = MakeRows(ShownDesign(), settings_);
-        fallback = WhyNotExact(error);
+    // A plate whose exact figure cannot be traced is listed by the classical formula, with the
+    // reason; 厳密解 stays chosen, and the next design that can be traced is listed exactly.
+    std::optional<optics::ETraceError> failure;
+    if (settings_.Method == ProfileMethod::Exact)
+        failure = ExactTraceFailure(ShownDesign());
+    listed_ = settings_;
+    if (!failure) {
+        try {
+            rows_ = MakeRows(ShownDesign(), listed_);
+        } catch (const optics::ETraceError& error) { // a row between the checked zones
+            failure = error;
+        }
     }
+    notExact_.reset();
+    if (failure) {
+        listed_.Method = ProfileMethod::Classical;
+        rows_ = MakeRows(ShownDesign(), listed_);
+        notExact_ = WhyNotExact(*failure);
+    }
+    ShowListCaption();
     // The list's widget is told once, when the whole list is there.
     MemoHosei->Lines.BeginUpdate();
     MemoHosei->Lines.Clear();
@@ -92,9 +89,32 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     MemoHosei->Lines.EndUpdate();
     DrawSection();
     if (FormKaiseki)
-        FormKaiseki->Follow(ShownDesign(), settings_.Method);
-    if (fallback)
-        vcl::ShowMessageBox(this, "厳密解（光線追跡）", *fallback, vcl::TMessageKind::Warning);
+        FormKaiseki->Follow(ShownDesign(), listed_.Method, notExact_);
+    if (notExact_)
+        vcl::ShowMessageBox(this, "厳密解（光線追跡）", *notExact_ + "\n4次の近似式で表示します。",
+                            vcl::TMessageKind::Warning);
+}
+
+// The caption over the list says which method it shows: the start-up caption for the classical
+// method chosen, 「実際の研磨量（厳密解）」 while the exact plate is listed, and
+// 「実際の研磨量（4次式で表示）」 while 厳密解 is chosen but the design cannot be traced. The
+// longer captions start at the list's left edge, so that they stay over the list and clear of
+// the picture's heading.
+void TForm1::ShowListCaption() {
+    const ControlDesign* design = nullptr;
+    for (const ControlDesign& control : Form1Controls)
+        if (std::string_view(control.Name) == "Label9")
+            design = &control;
+    vcl::String caption = design->Text;
+    int left = design->Left;
+    if (settings_.Method == ProfileMethod::Exact) {
+        caption += notExact_ ? "（4次式で表示）" : "（厳密解）";
+        left = MemoHosei->Left();
+    }
+    if (Label9->Caption.Value() == caption)
+        return;
+    Label9->SetBounds(left, design->Top, design->Width, design->Height);
+    Label9->Caption = caption;
 }
 
 // The outline through the rows, on a fresh white picture: the figured side down the rows, then

@@ -7,6 +7,7 @@
 #include "window/ProfileRows.h"
 
 #include <chrono>
+#include <optional>
 
 namespace TarvokHosei {
 
@@ -62,6 +63,9 @@ public:
     // picture and the printed page all come from these rows, never from the list's text.
     const ListSettings& Settings() const { return settings_; }
     const std::vector<ProfileRow>& Rows() const { return rows_; }
+    // The settings the rows were worked out with: the chosen ones, except that a design whose
+    // exact plate cannot be traced is listed by the classical formula while 厳密解 stays chosen.
+    const ListSettings& ListedSettings() const { return listed_; }
     // The design last accepted, as the unit's values hold it.
     static Design ShownDesign();
 
@@ -73,7 +77,11 @@ private:
     vcl::TMenuItem* MenuItem(const char* name) const;
     ListSettings CheckedSettings() const;
     ListSettings settings_;
+    ListSettings listed_;
     std::vector<ProfileRow> rows_;
+    // Why the exact plate of the design on show cannot be traced, while 厳密解 is chosen.
+    std::optional<vcl::String> notExact_;
+    void ShowListCaption();
     void BindFields();
     void WireEvents();
     // Remembers the aperture text the program has just written. FormCreate and 計算 call it;

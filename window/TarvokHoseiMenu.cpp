@@ -78,7 +78,7 @@ void TForm1::AnalysisClick(vcl::TObject* /*Sender*/) {
         FormKaiseki = Create<TFormKaiseki>();
         FormKaiseki->CreateWindow();
     }
-    FormKaiseki->Follow(ShownDesign(), settings_.Method);
+    FormKaiseki->Follow(ShownDesign(), listed_.Method, notExact_);
     FormKaiseki->ShowFigures();
 }
 

@@ -63,8 +63,7 @@ void TForm1::AddAnalysis(PrintContent& content) const {
                               " nm、アッベ数 " + vcl::FloatToStr(conditions.Abbe) + "）";
     try {
         content.Analysis = AnalysisLines(
-            optics::Analyse(OpticalDesign(ShownDesign()), settings_.Method, conditions),
-            conditions);
+            optics::Analyse(OpticalDesign(ShownDesign()), listed_.Method, conditions), conditions);
     } catch (const optics::ETraceError&) {
         content.Analysis = {AnalysisUnavailable("光線を追跡できません。")};
     }
@@ -82,14 +81,14 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
         {FieldCaption(DesignField::Index), FloatToStr(n)},
     };
     content.NeutralZone = LabelN->Caption;
-    content.Settings = DescribeSettings(settings_);
+    content.Settings = DescribeSettings(listed_);
     content.ListHeading = Label9->Caption.Value() + "（" + UnitName(settings_.Unit) + "）";
     // The computed rows, whatever the list widget may hold.
     for (const ProfileRow& row : rows_)
         content.Lines.push_back(RowText(row, settings_.Unit));
     content.SectionHeading = Label6->Caption;
     AddAnalysis(content);
-    content.Profile = SampledProfile(ShownDesign(), settings_.Method);
+    content.Profile = SampledProfile(ShownDesign(), listed_.Method);
     content.Footer = "印刷日 " + DateText(day) + "    " + vcl::Application.Title +
                      (vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version);
     return LayOutPrintPage(content);

@@ -60,9 +60,11 @@ void TFormKaiseki::WireEvents() {
         field->OnKeyPress = [this](vcl::TObject* sender, char& key) { FieldKeyPress(sender, key); };
 }
 
-void TFormKaiseki::Follow(const Design& design, ProfileMethod method) {
+void TFormKaiseki::Follow(const Design& design, ProfileMethod method,
+                          const std::optional<vcl::String>& notExact) {
     design_ = design;
     method_ = method;
+    notExact_ = notExact;
     conditions_.MirrorDiameter = design.Dm;
     if (Visible())
         ShowAnalysis();
@@ -112,7 +114,7 @@ void TFormKaiseki::FieldKeyPress(vcl::TObject* Sender, char& Key) {
 // The figures and the plot are worked out again only when what they depend on has changed: a new
 // step or unit, or opening the window that shows them already, costs no analysis.
 void TFormKaiseki::ShowAnalysis() {
-    const Shown now{design_, method_, conditions_};
+    const Shown now{design_, method_, notExact_, conditions_};
     if (shown_ == now)
         return;
     shown_ = now;
@@ -121,10 +123,16 @@ void TFormKaiseki::ShowAnalysis() {
     try {
         const optics::Analysis figures =
             optics::Analyse(OpticalDesign(design_), method_, conditions_);
+        // 厳密解 chosen, the classical plate shown: the main window's reason comes first.
+        if (notExact_)
+            MemoKaiseki->Lines.Add(*notExact_ + "4次の近似式の補正板を解析します。");
         for (const vcl::String& line : AnalysisLines(figures, conditions_))
             MemoKaiseki->Lines.Add(line);
     } catch (const optics::ETraceError& error) {
-        MemoKaiseki->Lines.Add(AnalysisUnavailable(TraceFailureText(error)));
+        // The classical figures need the exact plate too (its error is measured against it):
+        // the one reason is the main window's.
+        MemoKaiseki->Lines.Add(
+            AnalysisUnavailable(notExact_ ? *notExact_ : TraceFailureText(error)));
     }
     MemoKaiseki->Lines.EndUpdate();
     DrawPlot();

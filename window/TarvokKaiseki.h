@@ -29,8 +29,11 @@ public:
     vcl::TLabel* LabelScale = nullptr;
 
     // The design and method on show in the main window; the figures follow while the window is
-    // open, and when it is next opened.
-    void Follow(const Design& design, ProfileMethod method);
+    // open, and when it is next opened. `notExact` is the main window's reason when 厳密解 is
+    // chosen but the design's exact plate cannot be traced (the method is then the classical):
+    // this window gives the same reason.
+    void Follow(const Design& design, ProfileMethod method,
+                const std::optional<vcl::String>& notExact = std::nullopt);
     // Opens the window (or brings it up) with the figures of the design followed.
     void ShowFigures();
     // "計算" or Enter in a field: reads the wavelength and the Abbe number, then the figures.
@@ -46,11 +49,13 @@ private:
     void DrawPlot();
     Design design_{};
     ProfileMethod method_ = ProfileMethod::Classical;
+    std::optional<vcl::String> notExact_;
     optics::Conditions conditions_;
     // What the figures and the plot on show were worked out for.
     struct Shown {
         Design design;
         ProfileMethod method;
+        std::optional<vcl::String> notExact;
         optics::Conditions conditions;
         bool operator==(const Shown&) const = default;
     };

@@ -104,6 +104,8 @@ void UsabilityTest::scrollBarOnlyWhileRowsDoNotFit() {
     // The last row can be reached.
     bar->setValue(bar->maximum());
     QVERIFY(bar->maximum() > 0);
+    // Back to the start-up design: f/50 is the slowest camera accepted.
+    Retype(fixture.Find<QLineEdit>("EditKMH"), QStringLiteral("100"));
     Retype(fixture.Find<QLineEdit>("EditHKei"), QStringLiteral("12.6"));
     QTest::keyClick(fixture.Find("EditHKei"), Qt::Key_Return);
     QTRY_VERIFY(!bar->isVisible());

@@ -208,28 +208,86 @@ TEST(Menu, SettingsApplyToTheDesignLastAcceptedNotToEditedFields) {
     EXPECT_EQ(fixture.form.MemoHosei->Lines.Count(), 27); // still H = 12.6: 0 to 12.5, and 12.6
 }
 
-TEST(Menu, AnUntraceableExactPlateKeepsTheClassicalMethodAndSaysWhy) {
+// A design whose exact plate cannot be traced. Within the fields' limits (f/0.5 to f/50, n from
+// 1.2) every exact plate traces, so the design is set as the window's values directly, as a
+// design that got past the fields would stand: R = 25.3 cm and n = 1.0001 on the start-up plate.
+void ShowUntraceableDesign() {
+    TarvokHosei::R = 25.3;
+    TarvokHosei::f = 25.3 / 2;
+    TarvokHosei::n = 1.0001;
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST(Method, AnUntraceableDesignListsTheClassicalPlateAndKeepsTheChoice) {
     FormFixture fixture;
-    Choose(fixture.form, {"MenuExact"});
-    // A glass of index 1.01 on an f/0.5 camera: from about 9.4 cm out, no surface sends the ray to
-    // the focus (the limits of total reflection and of missing the mirror lie within rounding of
-    // each other there, so either reason may be given).
-    fixture.form.EditKMH->UserEdited("21.2");
-    fixture.form.EditHKei->UserEdited("10.6");
-    fixture.form.EditHP->UserEdited("0");
-    fixture.form.EditN->UserEdited("1.01");
-    fixture.form.Button3->Click();
+    TForm1& form = fixture.form;
+    ShowUntraceableDesign();
+    Choose(form, {"MenuExact"});
+    // One message with the one reason, the choice kept, the classical list under its caption.
     ASSERT_EQ(vcl::headless::Messages().size(), 1u);
-    const std::string& text = vcl::headless::Messages()[0].Text;
-    EXPECT_TRUE(text.find("全反射") != std::string::npos ||
-                text.find("鏡に届かない") != std::string::npos)
-        << text;
-    EXPECT_NE(text.find("半径 9.39"), std::string::npos) << text;
-    EXPECT_NE(vcl::headless::Messages()[0].Text.find("4次の近似式で表示します"), std::string::npos);
-    EXPECT_TRUE(Item(fixture.form, "MenuClassical").Checked);
-    EXPECT_FALSE(Item(fixture.form, "MenuExact").Checked);
-    EXPECT_EQ(fixture.form.Settings().Method, TarvokHosei::ProfileMethod::Classical);
-    EXPECT_EQ(fixture.form.MemoHosei->Lines.Count(), 12); // 0 .. Round(10.6)
+    const std::string message = vcl::headless::Messages()[0].Text;
+    const auto failure = TarvokHosei::ExactTraceFailure(TForm1::ShownDesign());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(message, TarvokHosei::WhyNotExact(*failure) + "\n4次の近似式で表示します。");
+    EXPECT_TRUE(Item(form, "MenuExact").Checked);
+    EXPECT_FALSE(Item(form, "MenuClassical").Checked);
+    EXPECT_EQ(form.Settings().Method, TarvokHosei::ProfileMethod::Exact);
+    EXPECT_EQ(form.ListedSettings().Method, TarvokHosei::ProfileMethod::Classical);
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量（4次式で表示）");
+    const std::vector<std::string> fallback = Lines(*form.MemoHosei);
+
+    // The analysis window gives the same reason.
+    Item(form, "MenuAnalysis").Click();
+    const std::vector<std::string> analysis = Lines(*form.FormKaiseki->MemoKaiseki);
+    ASSERT_FALSE(analysis.empty());
+    EXPECT_NE(analysis[0].find(FirstLine(message)), std::string::npos) << analysis[0];
+
+    // The list is the classical one.
+    vcl::headless::Reset();
+    Choose(form, {"MenuClassical"});
+    EXPECT_TRUE(vcl::headless::Messages().empty());
+    EXPECT_EQ(Lines(*form.MemoHosei), fallback);
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量");
+}
+
+TEST(Method, TheNextTraceableDesignIsListedExactlyAgain) {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    Choose(form, {"MenuExact"});
+    const std::vector<std::string> exact = Lines(*form.MemoHosei);
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量（厳密解）");
+    ShowUntraceableDesign();
+    Choose(form, {"MenuExact"});
+    ASSERT_EQ(vcl::headless::Messages().size(), 1u);
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量（4次式で表示）");
+    vcl::headless::Reset();
+    // 計算 with the start-up design as the fields show it: the exact plate again.
+    form.Button3->Click();
+    EXPECT_TRUE(vcl::headless::Messages().empty());
+    EXPECT_TRUE(Item(form, "MenuExact").Checked);
+    EXPECT_EQ(form.ListedSettings().Method, TarvokHosei::ProfileMethod::Exact);
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量（厳密解）");
+    EXPECT_EQ(Lines(*form.MemoHosei), exact);
+}
+
+// The caption names the method only when 厳密解 is chosen; the start-up caption and its place
+// stay as designed, the longer ones start at the list's left edge, clear of the picture's heading.
+TEST(Method, CaptionSaysWhichMethodTheListShows) {
+    FormFixture fixture;
+    TForm1& form = fixture.form;
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量");
+    EXPECT_EQ(form.Label9->Left(), 352);
+    Choose(form, {"MenuExact"});
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量（厳密解）");
+    EXPECT_EQ(form.Label9->Left(), form.MemoHosei->Left());
+    Choose(form, {"MenuStep5", "MenuUnitUm"});
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量（厳密解）");
+    Choose(form, {"MenuClassical"});
+    EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量");
+    EXPECT_EQ(form.Label9->Left(), 352);
 }
 
 TEST(Menu, PrintedPageStatesTheSettingsAndTakesTheComputedRows) {
