@@ -50,7 +50,8 @@ std::vector<double> DepthsAt(const Design& design, ProfileMethod method,
 
 // The one check whether a design's exact plate can be traced from the centre to the edge: why
 // not, or std::nullopt. The list, the printed page and the analysis window all follow it, so
-// they give one reason.
+// they give one reason; MakeRows and DepthsAt make it first for the exact method and throw its
+// reason.
 std::optional<optics::ETraceError> ExactTraceFailure(const Design& design);
 
 // That reason in words: "この設計では半径 1.017 cm の光線が鏡に届かない（焦点に戻らない）ため、

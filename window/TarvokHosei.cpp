@@ -61,16 +61,13 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     KN = ProfileDenominator(n, R);
     // A plate whose exact figure cannot be traced is listed by the classical formula, with the
     // reason; 厳密解 stays chosen, and the next design that can be traced is listed exactly.
+    // MakeRows makes the one check (ExactTraceFailure's) before it lists the exact plate.
     std::optional<optics::ETraceError> failure;
-    if (settings_.Method == ProfileMethod::Exact)
-        failure = ExactTraceFailure(ShownDesign());
     listed_ = settings_;
-    if (!failure) {
-        try {
-            rows_ = MakeRows(ShownDesign(), listed_);
-        } catch (const optics::ETraceError& error) { // a row between the checked zones
-            failure = error;
-        }
+    try {
+        rows_ = MakeRows(ShownDesign(), listed_);
+    } catch (const optics::ETraceError& error) {
+        failure = error;
     }
     notExact_.reset();
     if (failure) {
