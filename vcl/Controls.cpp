@@ -59,6 +59,10 @@ void TLabel::Refresh() {
 
 TEdit::TEdit(TComponent* owner) : TControl(owner) {
     Text.OnAssign([this](const String& text) { PushText(text); });
+    ReadOnly.OnAssign([this](bool readOnly) {
+        if (Peer())
+            Peer()->ReadOnlyChanged(readOnly);
+    });
 }
 
 void TEdit::SelectAll() {
@@ -69,6 +73,8 @@ void TEdit::SelectAll() {
 void TEdit::Refresh() {
     TControl::Refresh(); // font first: text is laid out once, in its own font
     PushText(Text);
+    if (Peer())
+        Peer()->ReadOnlyChanged(ReadOnly);
 }
 
 void TEdit::UserEdited(const String& text) {
@@ -138,6 +144,31 @@ void TImage::Refresh() {
     TControl::Refresh();
     if (Peer())
         Peer()->PictureChanged();
+}
+
+TComboBox::TComboBox(TComponent* owner) : TControl(owner) {
+    Items.OnChange = [this] {
+        if (Peer())
+            Peer()->ItemsChanged(Items, ItemIndex);
+    };
+    ItemIndex.OnAssign([this](int index) {
+        if (Peer())
+            Peer()->ItemIndexChanged(index);
+    });
+}
+
+void TComboBox::Refresh() {
+    TControl::Refresh();
+    if (Peer())
+        Peer()->ItemsChanged(Items, ItemIndex);
+}
+
+void TComboBox::UserSelected(int index) {
+    if (index == ItemIndex.Value())
+        return;
+    ItemIndex.AssignQuietly(index);
+    if (OnChange)
+        OnChange(this);
 }
 
 } // namespace vcl

@@ -1,4 +1,4 @@
-// The controls a form is built from: label, edit field, memo, button and picture.
+// The controls a form is built from: label, edit field, memo, button, picture and drop-down list.
 // They hold their state with no display; a backend peer (Platform.h) mirrors them in real widgets.
 #pragma once
 
@@ -84,6 +84,8 @@ class TEdit : public TControl {
 public:
     explicit TEdit(TComponent* owner);
     TNotified<String> Text;
+    // A read-only field shows its text, selectable and copyable, and refuses typing.
+    TNotified<bool> ReadOnly{false};
     TKeyPressEvent OnKeyPress;
     void SelectAll();
     void Refresh() override;
@@ -133,6 +135,21 @@ public:
 
 private:
     std::unique_ptr<TBitmap> bitmap_;
+};
+
+// A drop-down list: the user chooses one of its items and cannot type another.
+class TComboBox : public TControl {
+public:
+    explicit TComboBox(TComponent* owner);
+    TStrings Items;
+    // The chosen item, -1 for none. Assigning it does not raise OnChange.
+    TNotified<int> ItemIndex{-1};
+    // The user chose another item.
+    TNotifyEvent OnChange;
+    void Refresh() override;
+
+    // Called by the peer: the user chose the item at index.
+    void UserSelected(int index);
 };
 
 } // namespace vcl

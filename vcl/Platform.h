@@ -35,6 +35,10 @@ public:
     virtual void SetFocus() {}
     virtual bool Focused() const { return false; }
     virtual void SelectAll() {}
+    virtual void ReadOnlyChanged(bool) {}
+    // A drop-down list's items, and which is chosen (-1: none).
+    virtual void ItemsChanged(const TStrings&, int) {}
+    virtual void ItemIndexChanged(int) {}
     // Device pixels per design pixel where the control is shown now.
     virtual double DevicePixelRatio() const { return 1.0; }
 };

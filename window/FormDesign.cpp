@@ -40,6 +40,8 @@ vcl::TControl* CreateControl(vcl::TForm& form, const ControlDesign& design) {
     }
     case ControlKind::Image:
         return form.Create<vcl::TImage>();
+    case ControlKind::ComboBox:
+        return form.Create<vcl::TComboBox>();
     }
     return nullptr;
 }

@@ -12,7 +12,7 @@
 
 namespace TarvokHosei {
 
-enum class ControlKind { Label, Edit, Memo, Button, Image };
+enum class ControlKind { Label, Edit, Memo, Button, Image, ComboBox };
 
 struct FontDesign {
     const char* Name;

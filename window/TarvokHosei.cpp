@@ -91,8 +91,7 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     }
     MemoHosei->Lines.EndUpdate();
     DrawSection();
-    if (FormKaiseki)
-        FormKaiseki->Follow(ShownDesign(), settings_.Method);
+    FollowDesign();
     if (fallback)
         vcl::ShowMessageBox(this, "厳密解（光線追跡）", *fallback, vcl::TMessageKind::Warning);
 }

@@ -11,6 +11,8 @@
 namespace TarvokHosei {
 
 class TFormKaiseki;
+class TFormShinku;
+class TFormRonchi;
 struct PrintContent;
 
 class TForm1 : public vcl::TForm {
@@ -38,6 +40,9 @@ public:
     vcl::TLabel* Label9 = nullptr;
     // The analysis window, made the first time 解析 is chosen.
     TFormKaiseki* FormKaiseki = nullptr;
+    // The workshop's windows, each made the first time it is chosen.
+    TFormShinku* FormShinku = nullptr;
+    TFormRonchi* FormRonchi = nullptr;
 
     void FormCreate(vcl::TObject* Sender);
     void Button1Click(vcl::TObject* Sender);
@@ -50,6 +55,9 @@ public:
     void ListSettingsClick(vcl::TObject* Sender);
     // 表示 > 解析: opens the analysis window.
     void AnalysisClick(vcl::TObject* Sender);
+    // 製作 > 真空法 and 製作 > ロンキーテスト: open the workshop's windows.
+    void VacuumClick(vcl::TObject* Sender);
+    void RonchiClick(vcl::TObject* Sender);
     // ヘルプ > バージョン情報.
     void AboutClick(vcl::TObject* Sender);
     // Enter in a design field does what "計算" does.
@@ -68,6 +76,9 @@ public:
 private:
     void DrawSection();
     void AddAnalysis(PrintContent& content) const;
+    void AddWorkshop(PrintContent& content) const;
+    // The windows that follow the design on show get it, with the method.
+    void FollowDesign();
     void BuildMenu();
     void WireMenu();
     vcl::TMenuItem* MenuItem(const char* name) const;

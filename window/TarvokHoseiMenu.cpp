@@ -2,6 +2,8 @@
 #include "window/TarvokHosei.h"
 #include "window/TarvokHoseiMenuDesign.h"
 #include "window/TarvokKaiseki.h"
+#include "window/TarvokRonchi.h"
+#include "window/TarvokShinku.h"
 
 #include "vcl/Dialogs.h"
 
@@ -49,6 +51,8 @@ void TForm1::WireMenu() {
                              "MenuStep1", "MenuUnitMm", "MenuUnitUm"})
         on(name, &TForm1::ListSettingsClick);
     on("MenuAnalysis", &TForm1::AnalysisClick);
+    on("MenuVacuum", &TForm1::VacuumClick);
+    on("MenuRonchi", &TForm1::RonchiClick);
     on("MenuAbout", &TForm1::AboutClick);
 }
 
@@ -80,6 +84,36 @@ void TForm1::AnalysisClick(vcl::TObject* /*Sender*/) {
     }
     FormKaiseki->Follow(ShownDesign(), settings_.Method);
     FormKaiseki->ShowFigures();
+}
+
+// The workshop's windows are made on first use and kept: they remember what was typed in them.
+void TForm1::VacuumClick(vcl::TObject* /*Sender*/) {
+    if (!FormShinku) {
+        FormShinku = Create<TFormShinku>();
+        FormShinku->CreateWindow();
+    }
+    FollowDesign();
+    FormShinku->ShowFigures();
+}
+
+void TForm1::RonchiClick(vcl::TObject* /*Sender*/) {
+    if (!FormRonchi) {
+        FormRonchi = Create<TFormRonchi>();
+        FormRonchi->CreateWindow();
+    }
+    FollowDesign();
+    FormRonchi->ShowFigures();
+}
+
+void TForm1::FollowDesign() {
+    if (FormKaiseki)
+        FormKaiseki->Follow(ShownDesign(), settings_.Method);
+    const double wavelength =
+        FormKaiseki ? FormKaiseki->Conditions().WavelengthNm : optics::Conditions{}.WavelengthNm;
+    if (FormShinku)
+        FormShinku->Follow(ShownDesign(), settings_.Method, wavelength);
+    if (FormRonchi)
+        FormRonchi->Follow(ShownDesign(), settings_.Method);
 }
 
 void TForm1::AboutClick(vcl::TObject* /*Sender*/) {

@@ -21,7 +21,7 @@ inline constexpr int StepGroup = 2;
 inline constexpr int UnitGroup = 3;
 
 // clang-format off
-inline constexpr std::array<MenuItemDesign, 19> Form1Menu{{
+inline constexpr std::array<MenuItemDesign, 22> Form1Menu{{
     {"MenuFile", "", "ファイル(&F)", "", NoGroup, false},
     {"MenuPrint", "MenuFile", "印刷(&P)...", "Ctrl+P", NoGroup, false},
     {"MenuFileSeparator", "MenuFile", "-", "", NoGroup, false},
@@ -39,6 +39,9 @@ inline constexpr std::array<MenuItemDesign, 19> Form1Menu{{
     {"MenuUnitUm", "MenuView", "µm(&U)", "", UnitGroup, false},
     {"MenuViewSeparator3", "MenuView", "-", "", NoGroup, false},
     {"MenuAnalysis", "MenuView", "解析(&A)...", "Ctrl+I", NoGroup, false},
+    {"MenuMake", "", "製作(&M)", "", NoGroup, false},
+    {"MenuVacuum", "MenuMake", "真空法(&V)...", "", NoGroup, false},
+    {"MenuRonchi", "MenuMake", "ロンキーテスト(&R)...", "", NoGroup, false},
     {"MenuHelp", "", "ヘルプ(&H)", "", NoGroup, false},
     {"MenuAbout", "MenuHelp", "バージョン情報(&A)", "", NoGroup, false},
 }};

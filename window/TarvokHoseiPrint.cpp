@@ -5,6 +5,8 @@
 #include "window/Profile.h"
 #include "window/TarvokHosei.h"
 #include "window/TarvokKaiseki.h"
+#include "window/TarvokRonchi.h"
+#include "window/TarvokShinku.h"
 
 #include "optics/TraceError.h"
 
@@ -70,6 +72,26 @@ void TForm1::AddAnalysis(PrintContent& content) const {
     }
 }
 
+// The workshop's figures, as its windows hold them, when either has been opened.
+void TForm1::AddWorkshop(PrintContent& content) const {
+    if (!FormShinku && !FormRonchi)
+        return;
+    WorkshopContent w;
+    w.Heading = "製作と検査";
+    if (FormShinku) {
+        w.VacuumHeading = "真空法（" +
+                          FormShinku->ComboGlass->Items[FormShinku->ComboGlass->ItemIndex] +
+                          "、板厚 " + vcl::FloatToStr(FormShinku->Setup().ThicknessMm) + " mm）";
+        w.Vacuum = FormShinku->FigureLines();
+    }
+    if (FormRonchi) {
+        w.RonchiHeading = "ロンキーテスト（" + MethodName(settings_.Method) + "）";
+        w.Ronchi = FormRonchi->FigureLines();
+        w.Picture = FormRonchi->InUsePicture(PrintedRonchigramCells);
+    }
+    content.Workshop = std::move(w);
+}
+
 vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
     using vcl::FloatToStr;
     PrintContent content;
@@ -89,6 +111,7 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
         content.Lines.push_back(RowText(row, settings_.Unit));
     content.SectionHeading = Label6->Caption;
     AddAnalysis(content);
+    AddWorkshop(content);
     content.Profile = SampledProfile(ShownDesign(), settings_.Method);
     content.Footer = "印刷日 " + DateText(day) + "    " + vcl::Application.Title +
                      (vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version);

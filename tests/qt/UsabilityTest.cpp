@@ -144,7 +144,7 @@ void UsabilityTest::menuBarSitsAboveTheClientAndDrivesTheList() {
     for (QAction* action : bar->actions())
         menus << action->text();
     QCOMPARE(menus, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("表示(&V)"),
-                                 QStringLiteral("ヘルプ(&H)")}));
+                                 QStringLiteral("製作(&M)"), QStringLiteral("ヘルプ(&H)")}));
     auto* micrometres = fixture.Window()->findChild<QAction*>(QStringLiteral("MenuUnitUm"));
     auto* millimetres = fixture.Window()->findChild<QAction*>(QStringLiteral("MenuUnitMm"));
     QVERIFY(micrometres && millimetres);

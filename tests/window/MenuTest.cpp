@@ -44,7 +44,10 @@ TEST(Menu, BarHoldsTheDesignedMenusWithTheirKeysAndChecks) {
     std::vector<std::string> bar;
     for (const vcl::TMenuItem* item : menu.Items())
         bar.push_back(item->Caption);
-    EXPECT_EQ(bar, (std::vector<std::string>{"ファイル(&F)", "表示(&V)", "ヘルプ(&H)"}));
+    EXPECT_EQ(bar,
+              (std::vector<std::string>{"ファイル(&F)", "表示(&V)", "製作(&M)", "ヘルプ(&H)"}));
+    EXPECT_EQ(Item(fixture.form, "MenuVacuum").Caption.Value(), "真空法(&V)...");
+    EXPECT_EQ(Item(fixture.form, "MenuRonchi").Caption.Value(), "ロンキーテスト(&R)...");
     EXPECT_EQ(Item(fixture.form, "MenuPrint").Caption.Value(), "印刷(&P)...");
     EXPECT_EQ(Item(fixture.form, "MenuPrint").ShortCut, "Ctrl+P");
     EXPECT_EQ(Item(fixture.form, "MenuAnalysis").Caption.Value(), "解析(&A)...");

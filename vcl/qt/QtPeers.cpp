@@ -1,5 +1,6 @@
 #include "vcl/qt/QtPeers.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,6 +103,7 @@ public:
             edit_->setText(qtext);
     }
     void SelectAll() override { edit_->selectAll(); }
+    void ReadOnlyChanged(bool readOnly) override { edit_->setReadOnly(readOnly); }
 
 private:
     QLineEdit* edit_;
@@ -200,6 +202,26 @@ public:
     void PictureChanged() override { Widget()->update(); }
 };
 
+// A drop-down list of fixed items; only the user's choices are passed on.
+class ComboBoxPeer final : public QtControlPeer {
+public:
+    ComboBoxPeer(TComboBox& combo, QComboBox* widget) : QtControlPeer(widget), combo_(widget) {
+        widget->setEditable(false);
+        QObject::connect(widget, &QComboBox::activated, widget,
+                         [&combo](int index) { combo.UserSelected(index); });
+    }
+    void ItemsChanged(const TStrings& items, int index) override {
+        combo_->clear();
+        for (int i = 0; i < items.Count(); ++i)
+            combo_->addItem(ToQString(items[i]));
+        combo_->setCurrentIndex(index);
+    }
+    void ItemIndexChanged(int index) override { combo_->setCurrentIndex(index); }
+
+private:
+    QComboBox* combo_;
+};
+
 } // namespace
 
 std::unique_ptr<TControlPeer> CreateQtControlPeer(TControl& control, QWidget* parent) {
@@ -214,6 +236,8 @@ std::unique_ptr<TControlPeer> CreateQtControlPeer(TControl& control, QWidget* pa
         peer = std::make_unique<ButtonPeer>(*button, new ButtonWidget(parent));
     } else if (auto* image = dynamic_cast<TImage*>(&control)) {
         peer = std::make_unique<ImagePeer>(new PictureWidget(*image, parent));
+    } else if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
+        peer = std::make_unique<ComboBoxPeer>(*combo, new QComboBox(parent));
     } else {
         return nullptr;
     }

@@ -1,5 +1,5 @@
 // One peer class per kind of control: STATIC labels, EDIT fields, the read-only list
-// (multi-line EDIT) and BUTTONs. The picture has its own file.
+// (multi-line EDIT), BUTTONs and drop-down COMBOBOXes. The picture has its own file.
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32Peers.h"
 
@@ -117,6 +117,9 @@ public:
         pushing_ = false;
     }
     void SelectAll() override { SendMessageW(Window(), EM_SETSEL, 0, -1); }
+    void ReadOnlyChanged(bool readOnly) override {
+        SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
+    }
     void PressedReturn() override { edit_.UserPressed('\r'); }
     void Notified(WORD code) override {
         if (code == EN_CHANGE && !pushing_)
@@ -208,6 +211,41 @@ private:
     TButton& button_;
 };
 
+// A drop-down list (CBS_DROPDOWNLIST): the design's height is the closed box's; the window is made
+// taller by the room its list drops into, as the control expects.
+class ComboBoxPeer final : public Win32ControlPeer {
+public:
+    ComboBoxPeer(TComboBox& combo, const Win32FormPeer& form)
+        : Win32ControlPeer(combo,
+                           CreateChild(L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, combo, form),
+                           form.Dpi()),
+          combo_(combo) {}
+    void ItemsChanged(const TStrings& items, int index) override {
+        SendMessageW(Window(), CB_RESETCONTENT, 0, 0);
+        for (int i = 0; i < items.Count(); ++i)
+            SendMessageW(Window(), CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(Widen(items[i]).c_str()));
+        ItemIndexChanged(index);
+    }
+    void ItemIndexChanged(int index) override {
+        SendMessageW(Window(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+    void Notified(WORD code) override {
+        if (code == CBN_SELCHANGE)
+            combo_.UserSelected(static_cast<int>(SendMessageW(Window(), CB_GETCURSEL, 0, 0)));
+    }
+
+protected:
+    void Place() override {
+        constexpr int ListRoom = 160; // design pixels below the box for the dropped list
+        MoveTo(Scale(Bounds().Left, Dpi()), Scale(Bounds().Top, Dpi()),
+               {Scale(Bounds().Width, Dpi()), Scale(Bounds().Height + ListRoom, Dpi())});
+    }
+
+private:
+    TComboBox& combo_;
+};
+
 } // namespace
 
 std::unique_ptr<TControlPeer> CreatePicturePeer(TImage& image, const Win32FormPeer& form);
@@ -223,6 +261,8 @@ std::unique_ptr<TControlPeer> CreateWin32ControlPeer(TControl& control, Win32For
         return std::make_unique<ButtonPeer>(*button, form);
     if (auto* image = dynamic_cast<TImage*>(&control))
         return CreatePicturePeer(*image, form);
+    if (auto* combo = dynamic_cast<TComboBox*>(&control))
+        return std::make_unique<ComboBoxPeer>(*combo, form);
     return nullptr;
 }
 
