@@ -12,8 +12,11 @@ vcl::String Line(const vcl::String& label, const vcl::String& value) {
     return label + ": " + value;
 }
 
+// "+0.0423", "-0.0335"; a bending that rounds to nothing is "0.0000" whatever its sign.
 vcl::String Signed(double value) {
-    return (value >= 0 ? "+" : "") + Format("%.4f", value);
+    if (std::abs(value) < 0.00005)
+        return Format("%.4f", 0.0);
+    return (value > 0 ? "+" : "") + Format("%.4f", value);
 }
 
 void AddPlate(std::vector<vcl::String>& lines, const PlateRonchi& plate) {
