@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -182,6 +183,39 @@ void UsabilityTest::ctrlIOpensTheAnalysisWindowBesideTheMain() {
     });
     vcl::WidgetSystem().Run(fixture.Form());
     QVERIFY(!timedOut);
+}
+
+// 製作 > 真空法: the glass is chosen from a drop-down list by keyboard; a preset's E and ν show
+// but cannot be typed, the user's own glass takes them.
+void UsabilityTest::glassListDrivesTheVacuumWindow() {
+    WindowFixture fixture;
+    QVERIFY(fixture.ShowAndActivate());
+    auto* vacuumItem = fixture.Window()->findChild<QAction*>(QStringLiteral("MenuVacuum"));
+    QVERIFY(vacuumItem);
+    vacuumItem->trigger();
+    QWidget* vacuum = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("FormShinku") && window->isVisible())
+            vacuum = window;
+    QVERIFY(vacuum);
+    QCOMPARE(vacuum->windowTitle(), QStringLiteral("真空法 - Tarvok"));
+    auto* glass = vacuum->findChild<QComboBox*>(QStringLiteral("ComboGlass"));
+    auto* young = vacuum->findChild<QLineEdit*>(QStringLiteral("EditYoung"));
+    auto* figures = vacuum->findChild<QPlainTextEdit*>(QStringLiteral("MemoShinku"));
+    QVERIFY(glass && young && figures);
+    QCOMPARE(glass->count(), 6);
+    QCOMPARE(glass->currentText(), QStringLiteral("ホウケイ酸クラウン（BK7 系）"));
+    QVERIFY(young->isReadOnly());
+    QVERIFY(figures->toPlainText().contains(QStringLiteral("差圧: 219.559 kPa")));
+
+    QTest::keyClick(glass, Qt::Key_Down);
+    QCOMPARE(glass->currentText(), QStringLiteral("ホワイトクラウン（B270 系）"));
+    QCOMPARE(young->text(), QStringLiteral("71.1"));
+    QVERIFY(!figures->toPlainText().contains(QStringLiteral("差圧: 219.559 kPa")));
+
+    QTest::keyClick(glass, Qt::Key_End);
+    QCOMPARE(glass->currentText(), QStringLiteral("ユーザー定義"));
+    QVERIFY(!young->isReadOnly());
 }
 
 QTEST_MAIN(UsabilityTest)

@@ -16,4 +16,5 @@ private slots:
     void qtsOwnTextsAreJapanese();
     void menuBarSitsAboveTheClientAndDrivesTheList();
     void ctrlIOpensTheAnalysisWindowBesideTheMain();
+    void glassListDrivesTheVacuumWindow();
 };
