@@ -43,8 +43,9 @@ std::vector<vcl::String> VacuumLines(const workshop::VacuumFigures& f,
                              (concave ? "（研磨面から見て凹）" : "（研磨面から見て凸）")));
     lines.push_back(Line("球面のサジタ（補正板半径で）", Format("%.1f", f.SphereSagUm) + " µm"));
     lines.push_back(Line("平面に研磨できるリング半径", FlatRingText(f)));
-    lines.push_back(
-        Line("同（ガラスをリングの大きさに切った場合）", Format("%.3f", f.FlatRingBare) + " cm"));
+    if (f.FlatRing)
+        lines.push_back(Line("同（ガラスをリングの大きさに切った場合）",
+                             Format("%.3f", f.FlatRingBare) + " cm"));
     const bool overStress = f.MaxStressMPa > s.AllowedStressMPa;
     lines.push_back(
         Line("最大引張応力", Format("%.2f", f.MaxStressMPa) + " MPa" + StressPlaceText(f) +
