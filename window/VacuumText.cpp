@@ -31,7 +31,7 @@ std::vector<vcl::String> VacuumLines(const workshop::VacuumFigures& f,
     std::vector<vcl::String> lines{
         Line("差圧", Format("%.3f", f.PressureKPa) + " kPa"),
         Line("差圧（水銀柱）", Format("%.1f", f.PressureMmHg) + " mmHg"),
-        Line("差圧（水柱）", Format("%.0f", f.PressureCmWater) + " cm H₂O"),
+        Line("差圧（水柱）", Format("%.0f", f.PressureCmWater) + " cm H2O"),
         Line("差圧（1 気圧に対する比）", Format("%.4f", f.PressureAtm)),
     };
     if (f.BeyondAtmosphere)
@@ -64,8 +64,9 @@ std::vector<vcl::String> VacuumLines(const workshop::VacuumFigures& f,
     lines.push_back(Line("除去するガラスの質量", Format("%.2f", f.RemovedMassG) + " g"));
     lines.push_back(Line("ガラスの屈折率 n_d", Format("%.4f", s.Glass.Nd)));
     lines.push_back(Line("ガラスのアッベ数 V_d", Format("%.2f", s.Glass.Vd)));
-    lines.push_back("真空法で作られるのは 4次の近似式の補正板です（一様な荷重は r⁴ と r² の形"
-                    "しか作れません）。");
+    lines.push_back(
+        "真空法で作られるのは 4次の近似式の補正板です（一様な荷重では r の 4 乗と 2 乗の項の"
+        "形しか作れません）。");
     if (residual)
         lines.push_back(
             Line("その残存誤差（解析）", "P-V " + Format("%.3f", residual->PV) + " λ、RMS " +

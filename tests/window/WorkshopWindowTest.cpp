@@ -89,7 +89,7 @@ TEST(VacuumWindow, ShowsTheReferenceFigures) {
     for (const char* expected : {
              "差圧: 219.559 kPa",
              "差圧（水銀柱）: 1646.8 mmHg",
-             "差圧（水柱）: 2239 cm H₂O",
+             "差圧（水柱）: 2239 cm H2O",
              "荷重下で研磨する球面の半径: 15.5365 m（研磨面から見て凹）",
              "球面のサジタ（補正板半径で）: 510.9 µm",
              "同（ガラスをリングの大きさに切った場合）: 5.731 cm",
