@@ -81,18 +81,23 @@ double Autocollimation::Apparent(const ReturnedRay& ray) const {
 }
 
 // The returning ray's mirror point lies within the plate's small angular error of the outgoing
-// one, so the outgoing angle for a pupil coordinate follows by simple iteration: each step
-// shrinks the error by about that angular error over the rim's angle (< 1e-3).
+// one, so the outgoing angle for a pupil coordinate is found by the secant method from the
+// rim's ratio: the error shrinks by about that angular error over the rim's angle (< 1e-3) at
+// the first step and faster after.
 ReturnedRay Autocollimation::Trace(double rho) const {
     const double target = rho * RimApparent;
     double tangent = rho * Rim;
     ReturnedRay ray = TraceOutgoing(tangent);
-    for (int i = 0; i < 20; ++i) {
-        const double error = Apparent(ray) - target;
-        if (std::abs(error) <= 1e-15 * RimApparent)
-            break;
-        tangent -= error * Rim / RimApparent;
+    double error = Apparent(ray) - target;
+    double slope = RimApparent / Rim;
+    for (int i = 0; i < 20 && std::abs(error) > 1e-14 * RimApparent; ++i) {
+        const double step = -error / slope;
+        tangent += step;
         ray = TraceOutgoing(tangent);
+        const double next = Apparent(ray) - target;
+        if (next != error)
+            slope = (next - error) / step;
+        error = next;
     }
     return ray;
 }

@@ -7,8 +7,8 @@
 namespace workshop {
 namespace {
 
-constexpr int EdgeSteps = 128;
-constexpr int TableSteps = 256;
+constexpr int EdgeSteps = 64;
+constexpr int TableSteps = 128;
 constexpr double SmallestRho = 1e-6; // stands for ρ -> 0, where X(ρ) / ρ has its limit
 constexpr double MmPerCm = 10;
 

@@ -41,14 +41,14 @@ struct RonchiFigures {
     bool Straight;  // every edge bends less than 1 % of Spacing
 };
 
-// The edges are found on 128 even steps of ρ and each refined by bisection on the traced rays to
+// The edges are found on 64 even steps of ρ and each refined by bisection on the traced rays to
 // 1e-12. Throws optics::ETraceError if a ray cannot be traced.
 RonchiFigures RonchiFiguresOf(const Autocollimation& camera, const Grating& grating);
 
 enum class RonchiCell : std::uint8_t { Outside, Dark, Bright };
 
 // A square picture `size` pixels wide: pixel (i, j) has its centre at x = (2 i + 1) / size - 1,
-// y = 1 - (2 j + 1) / size. X(ρ) / ρ is traced at 256 even steps of ρ and interpolated.
+// y = 1 - (2 j + 1) / size. X(ρ) / ρ is traced at 128 even steps of ρ and interpolated.
 struct Ronchigram {
     int Size = 0;
     std::vector<RonchiCell> Cells; // row by row, top row first
@@ -66,7 +66,7 @@ public:
 
 private:
     double FocusZ;
-    std::vector<ReturnedRay> Rays; // at ρ = j / 256, j = 0 .. 256 (j = 0 stands for ρ -> 0)
+    std::vector<ReturnedRay> Rays; // at ρ = j / 128, j = 0 .. 128 (j = 0 stands for ρ -> 0)
 };
 
 // Whether a ray crossing the grating at x (mm) passes a clear strip.
