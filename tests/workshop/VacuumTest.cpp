@@ -148,3 +148,23 @@ TEST(VacuumReference, FlatPolishingRing) {
 }
 
 } // namespace
+
+namespace {
+
+// Beyond the ring the glass tips up; with a wide overhang its edge rises more than the centre
+// sinks, and the largest deflection is there. The stress stays largest at the centre: even a
+// very wide overhang clamps the plate only in part (κ < 1 - ν).
+TEST(VacuumOverhang, WideGlassRisesMostAtItsEdge) {
+    const VacuumSetup wide = Bk7(10, 12.6, 30);
+    const workshop::VacuumFigures f = workshop::VacuumFiguresOf(Startup, wide);
+    const workshop::VacuumSolution v = workshop::SolveVacuum(Startup, wide);
+    const workshop::RingPlate plate(workshop::FlexuralRigidity(82e9, 0.206, 0.01), 0.206, 0.126,
+                                    0.30, v.PressurePa);
+    EXPECT_LT(plate.Deflection(0.30), 0);
+    EXPECT_NEAR(f.MaxDeflectionUm, -plate.Deflection(0.30) * 1e6, 1e-9);
+    EXPECT_GT(f.MaxDeflectionUm, std::abs(plate.Deflection(0)) * 1e6);
+    EXPECT_EQ(f.StressAt, workshop::StressPlace::Centre);
+    EXPECT_NEAR(f.MaxStressMPa, 6 * plate.At(0).Radial / 1e-4 / 1e6, 1e-9);
+}
+
+} // namespace
