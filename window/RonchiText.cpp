@@ -33,8 +33,16 @@ void AddPlate(std::vector<vcl::String>& lines, const PlateRonchi& plate) {
     }
     if (f.Edges.empty())
         lines.push_back(Line(name, "x > 0 の側に縞の境界はありません"));
+    // A screenful: beyond it the bands are too fine for the figures to help.
+    constexpr std::size_t Listed = 20;
     int number = 1;
     for (const workshop::BandEdge& edge : f.Edges) {
+        if (static_cast<std::size_t>(number) > Listed) {
+            lines.push_back(name + ": ほかの境界は省略（全部で " +
+                            vcl::IntToStr(static_cast<int>(f.Edges.size())) +
+                            (f.Truncated ? " 本以上）" : " 本）"));
+            break;
+        }
         const vcl::String bending = std::isnan(edge.Bending)
                                         ? vcl::String("縞は縁に届きません")
                                         : "縁までの曲がり " + Signed(edge.Bending);

@@ -11,13 +11,16 @@ constexpr int EdgeSteps = 64;
 constexpr int TableSteps = 128;
 constexpr double SmallestRho = 1e-6; // stands for ρ -> 0, where X(ρ) / ρ has its limit
 constexpr double MmPerCm = 10;
+// Beyond this many edges on half a diameter the bands are too fine to see; the search stops.
+constexpr std::size_t MostEdges = 100;
 
 // v = 2 (x L - φ) - 1/2 is an integer exactly at a strip's edge (x L - φ = m ± 1/4).
 double EdgeIndex(const Grating& g, double xMm) {
     return 2 * (xMm * g.LinesPerMm - g.Phase) - 0.5;
 }
 
-// The edges along one half of the diameter (side = +1 for x > 0, -1 for x < 0), as ρ.
+// The edges along one half of the diameter (side = +1 for x > 0, -1 for x < 0), as ρ, from the
+// centre out: at most MostEdges.
 std::vector<double> EdgesOnHalf(const Autocollimation& camera, const Grating& g, double side) {
     const double d = g.DistanceMm / MmPerCm;
     const auto v = [&](double rho) {
@@ -25,13 +28,13 @@ std::vector<double> EdgesOnHalf(const Autocollimation& camera, const Grating& g,
     };
     std::vector<double> edges;
     double a = 0, va = EdgeIndex(g, 0);
-    for (int i = 1; i <= EdgeSteps; ++i) {
+    for (int i = 1; i <= EdgeSteps && edges.size() < MostEdges; ++i) {
         const double b = static_cast<double>(i) / EdgeSteps, vb = v(b);
         // Every integer v passes on (a, b]; within one step v is taken as monotone.
         const bool rising = vb > va;
         const double first = rising ? std::floor(va) + 1 : std::ceil(vb);
         const double last = rising ? std::floor(vb) : std::ceil(va) - 1;
-        for (double m = first; m <= last; m += 1) {
+        for (double m = first; m <= last && edges.size() < MostEdges; m += 1) {
             double x0 = a, x1 = b;
             for (int k = 0; k < 60 && x1 - x0 > 1e-12; ++k) {
                 const double mid = (x0 + x1) / 2;
@@ -59,7 +62,9 @@ RonchiFigures RonchiFiguresOf(const Autocollimation& camera, const Grating& g) {
     const double d = g.DistanceMm / MmPerCm;
     f.Spacing = 1 / (g.LinesPerMm * std::abs(g.DistanceMm) * camera.RimTangent());
     const double atRim = camera.HeightAt(1, d) * MmPerCm;
-    for (const double rho : EdgesOnHalf(camera, g, 1)) {
+    const std::vector<double> edges = EdgesOnHalf(camera, g, 1);
+    f.Truncated = edges.size() >= MostEdges;
+    for (const double rho : edges) {
         // The edge's x on the grating, from its index, and where that x meets the rim.
         const double xMm = camera.HeightAt(rho, d) * MmPerCm;
         const double across = xMm / atRim;

@@ -34,7 +34,8 @@ struct BandEdge {
 };
 
 struct RonchiFigures {
-    std::vector<BandEdge> Edges; // x > 0, from the centre out
+    std::vector<BandEdge> Edges; // x > 0, from the centre out; at most 100
+    bool Truncated;              // there are more than 100: bands too fine to see
     double Spacing; // pupil radii between bright bands of a perfect camera, 1/(L d tan θ)
     bool Uniform;   // no edge on the whole diameter: one even brightness
     bool Bright;    // when uniform: bright

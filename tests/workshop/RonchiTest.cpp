@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -168,6 +169,24 @@ TEST(Ronchigram, ClearStripsAreCentredOnTheAxisAtPhaseZero) {
     EXPECT_FALSE(workshop::ClearAt(g, -0.0626));
     EXPECT_TRUE(workshop::ClearAt(g, 0.25));
     EXPECT_TRUE(workshop::ClearAt({4, 1, 0.25}, 0.0626));
+}
+
+} // namespace
+
+namespace {
+
+// A fine grating far from the focus: hundreds of bands, of which the search keeps the innermost
+// hundred, in order.
+TEST(RonchiFigures, TooManyBandsStopTheSearch) {
+    const workshop::RonchiFigures f =
+        workshop::RonchiFiguresOf(Camera(Method::Exact), Grating{200, 100, 0});
+    EXPECT_TRUE(f.Truncated);
+    ASSERT_EQ(f.Edges.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(f.Edges.begin(), f.Edges.end(),
+                               [](const auto& a, const auto& b) { return a.At < b.At; }));
+    // Straight bands of a perfect camera: edge m lies (m / 2 + 1/4) spacings out, m = 0, 1, ...
+    EXPECT_NEAR(f.Edges[0].At, f.Spacing / 4, 1e-9);
+    EXPECT_NEAR(f.Edges[99].At, f.Spacing * (99.0 / 2 + 0.25), 1e-9);
 }
 
 } // namespace
