@@ -7,6 +7,7 @@
 #include "window/TarvokHosei.h"
 #include "window/TarvokHoseiDesign.h"
 #include "window/TarvokKaiseki.h"
+#include "window/TarvokShinku.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -315,6 +316,32 @@ TEST_F(Win32Window, ShortcutsAreAccelerators) {
     wchar_t label[128] = {};
     GetMenuStringW(GetMenu(Form()), print, label, 128, MF_BYCOMMAND);
     EXPECT_EQ(std::wstring(label), L"印刷(&P)...\tCtrl+P");
+}
+
+// 製作 > 真空法: the glass is a drop-down list of the six glasses, the first chosen; choosing
+// another (CBN_SELCHANGE, as the list sends it) shows its E in a field that refuses typing.
+TEST_F(Win32Window, TheVacuumWindowsGlassListChoosesTheConstants) {
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), L"真空法"), 0), 0);
+    Pump();
+    ASSERT_NE(form->FormShinku, nullptr);
+    TarvokHosei::TFormShinku& vacuum = *form->FormShinku;
+    const HWND list = WindowOf(*vacuum.ComboGlass);
+    const HWND young = WindowOf(*vacuum.EditYoung);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 6);
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_TRUE(GetWindowLongW(young, GWL_STYLE) & ES_READONLY);
+    SendMessageW(list, CB_SETCURSEL, 1, 0);
+    SendMessageW(WindowOf(vacuum), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    Pump();
+    EXPECT_EQ(vacuum.ComboGlass->ItemIndex.Value(), 1);
+    EXPECT_EQ(TextOf(young), L"71.1");
+    SendMessageW(list, CB_SETCURSEL, 5, 0);
+    SendMessageW(WindowOf(vacuum), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    Pump();
+    EXPECT_FALSE(GetWindowLongW(young, GWL_STYLE) & ES_READONLY);
 }
 
 } // namespace
