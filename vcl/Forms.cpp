@@ -1,6 +1,10 @@
 #include "vcl/Forms.h"
 
 #include "vcl/Platform.h"
+#include "vcl/WindowPlacement.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vcl {
 
@@ -23,11 +27,71 @@ std::vector<TControl*> TForm::Controls() const {
     return controls;
 }
 
+bool TForm::IsToolWindow() const {
+    return dynamic_cast<const TForm*>(Owner()) != nullptr;
+}
+
 void TForm::Show() {
+    const bool opening = !Visible();
     closed_ = false;
     shown_ = true;
-    if (peer_)
-        peer_->Show();
+    if (!peer_)
+        return;
+    if (opening && IsToolWindow())
+        PlaceBesideOwner();
+    peer_->Show();
+}
+
+// A tool window opens beside its owner, keeping the owner's buttons in sight.
+void TForm::PlaceBesideOwner() {
+    const auto* owner = dynamic_cast<const TForm*>(Owner());
+    const auto ownerSite = owner && owner->Peer() ? owner->Peer()->Site() : std::nullopt;
+    const auto site = peer_->Site();
+    if (!ownerSite || !site)
+        return;
+    // The owner's buttons from the design's pixels to the screen's.
+    std::optional<TBounds> buttons;
+    for (const TControl* control : owner->Controls()) {
+        if (!dynamic_cast<const TButton*>(control))
+            continue;
+        const TBounds& b = control->Bounds();
+        const auto at = [&](int design, int origin) {
+            return origin + static_cast<int>(std::lround(design * ownerSite->Scale));
+        };
+        const TBounds shown{at(b.Left, ownerSite->ClientLeft), at(b.Top, ownerSite->ClientTop),
+                            at(b.Right(), ownerSite->ClientLeft) -
+                                at(b.Left, ownerSite->ClientLeft),
+                            at(b.Bottom(), ownerSite->ClientTop) - at(b.Top, ownerSite->ClientTop)};
+        if (!buttons) {
+            buttons = shown;
+            continue;
+        }
+        const int left = std::min(buttons->Left, shown.Left);
+        const int top = std::min(buttons->Top, shown.Top);
+        buttons = TBounds{left, top, std::max(buttons->Right(), shown.Right()) - left,
+                          std::max(buttons->Bottom(), shown.Bottom()) - top};
+    }
+    const TToolWindowSite around{ownerSite->Frame, buttons.value_or(ownerSite->Frame),
+                                 ownerSite->WorkArea};
+    const TBounds place = PlaceToolWindow(around, site->Frame.Width, site->Frame.Height);
+    peer_->MoveTo(place.Left, place.Top);
+}
+
+void TForm::ClientResized(int width, int height) {
+    const int dx = width - ClientAreaWidth();
+    const int dy = height - ClientAreaHeight();
+    clientAreaWidth_ = width;
+    clientAreaHeight_ = height;
+    if (dx == 0 && dy == 0)
+        return;
+    for (TControl* control : Controls()) {
+        if (control->Anchors == DefaultAnchors)
+            continue;
+        const TBounds b = AnchoredBounds(control->Bounds(), control->Anchors, dx, dy);
+        control->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    }
+    if (OnResize)
+        OnResize(this);
 }
 
 void TForm::Close() {

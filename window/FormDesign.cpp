@@ -29,7 +29,8 @@ vcl::TControl* CreateControl(vcl::TForm& form, const ControlDesign& design) {
         memo->Lines.Add(design.Text);
         if (design.Options & ReadOnlyList) {
             memo->ReadOnly = true;
-            memo->ScrollBars = vcl::TScrollStyle::VerticalWhenNeeded;
+            memo->ScrollBars = vcl::TScrollStyle::BothWhenNeeded;
+            memo->WordWrap = false;
         }
         return memo;
     }
@@ -58,6 +59,7 @@ void BuildFromDesign(vcl::TForm& form, const FormDesign& design,
         vcl::TControl* control = CreateControl(form, row);
         control->Name = row.Name;
         control->SetBounds(row.Left, row.Top, row.Width, row.Height);
+        control->Anchors = row.Anchors;
         if (row.Font)
             control->Font = ToFont(*row.Font);
         if (row.TabOrder != NoTabStop)

@@ -182,6 +182,35 @@ void Win32FormPeer::Close() {
         PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
+bool Win32FormPeer::PressedEscape() {
+    if (!form_.IsToolWindow())
+        return false;
+    Close();
+    return true;
+}
+
+std::optional<TWindowSite> Win32FormPeer::Site() {
+    RECT frame, client;
+    if (!window_ || !GetWindowRect(window_, &frame) || !GetClientRect(window_, &client))
+        return std::nullopt;
+    POINT origin{0, 0};
+    ClientToScreen(window_, &origin);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return std::nullopt;
+    const RECT& work = monitor.rcWork;
+    return TWindowSite{{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+                       origin.x,
+                       origin.y,
+                       static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI,
+                       {work.left, work.top, work.right - work.left, work.bottom - work.top}};
+}
+
+void Win32FormPeer::MoveTo(int left, int top) {
+    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32FormPeer::LayOutControls() {
     for (Win32ControlPeer* peer : ControlPeers())
         peer->DpiChanged(dpi_);
@@ -214,6 +243,11 @@ void Win32FormPeer::Command(WPARAM wParam, LPARAM lParam) {
         }
     if (lParam == 0 && id == IDOK) {
         PressedReturn();
+        return;
+    }
+    // IsDialogMessage turns Esc into WM_COMMAND IDCANCEL when the focused control lets it.
+    if (lParam == 0 && id == IDCANCEL) {
+        PressedEscape();
         return;
     }
     if (Win32ControlPeer* peer = Win32ControlPeer::OfWindow(reinterpret_cast<HWND>(lParam)))
@@ -267,6 +301,13 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (KeepFocus(LOWORD(wParam) != WA_INACTIVE))
             return 0;
         break;
+    case WM_SIZE:
+        // The anchored controls follow the client area, in the design's pixels.
+        if (wParam != SIZE_MINIMIZED)
+            form_.ClientResized(
+                MulDiv(LOWORD(lParam), USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_)),
+                MulDiv(HIWORD(lParam), USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_)));
+        return 0;
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

@@ -53,6 +53,10 @@ bool PreTranslate(MSG& message) {
     if (form->Accelerators() &&
         TranslateAcceleratorW(form->Window(), form->Accelerators(), &message))
         return true;
+    // Esc closes a tool window whatever control has the focus: a multi-line edit control asks
+    // for every key (DLGC_WANTALLKEYS), so the dialog manager alone would not pass it on.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && form->PressedEscape())
+        return true;
     return IsDialogMessageW(form->Window(), &message) != FALSE;
 }
 
