@@ -29,8 +29,10 @@ vcl::TControl* CreateControl(vcl::TForm& form, const ControlDesign& design) {
         memo->Lines.Add(design.Text);
         if (design.Options & ReadOnlyList) {
             memo->ReadOnly = true;
-            memo->ScrollBars = vcl::TScrollStyle::BothWhenNeeded;
-            memo->WordWrap = false;
+            const bool wraps = design.Options & WrappedText;
+            memo->ScrollBars =
+                wraps ? vcl::TScrollStyle::VerticalWhenNeeded : vcl::TScrollStyle::BothWhenNeeded;
+            memo->WordWrap = wraps;
         }
         return memo;
     }

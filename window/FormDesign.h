@@ -35,6 +35,9 @@ enum ControlOption : unsigned {
     // A label that keeps the design's bounds instead of taking its text's size: its text changes
     // while the window is up, and the design leaves it the room.
     FixedSizeLabel = 1u << 1,
+    // With ReadOnlyList: a text of sentences, whose long lines wrap at the box's width instead of
+    // scrolling across; only the vertical scroll bar.
+    WrappedText = 1u << 2,
 };
 
 struct ControlDesign {

@@ -230,7 +230,10 @@ private:
         ShowScrollBar(Window(), SB_BOTH, FALSE);
         RECT room{};
         SendMessageW(Window(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
-        const LONG width = room.right - room.left;
+        // The room for a line: the formatting rectangle and the right margin beyond it; a line
+        // that ends in the margin is wholly in sight.
+        const auto margins = SendMessageW(Window(), EM_GETMARGINS, 0, 0);
+        const LONG width = room.right - room.left + HIWORD(margins);
         const LONG height = room.bottom - room.top;
         const bool across = memo_.ScrollBars == TScrollStyle::BothWhenNeeded && !memo_.WordWrap;
         const LONG barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, Dpi());
