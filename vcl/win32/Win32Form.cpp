@@ -220,8 +220,18 @@ void Win32FormPeer::DpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
     // WM_DPICHANGED: "the application should resize and reposition its window to the suggested
     // rectangle", then lay its contents out at the new DPI.
+    const int width = form_.ClientAreaWidth(), height = form_.ClientAreaHeight();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The client area keeps its size in design pixels, whatever frame the window system drew at
+    // the new DPI (Wine keeps the system DPI's frame and menu bar).
+    RECT frame, client;
+    GetWindowRect(window_, &frame);
+    GetClientRect(window_, &client);
+    const int dx = Scale(width, dpi_) - client.right, dy = Scale(height, dpi_) - client.bottom;
+    if (dx != 0 || dy != 0)
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + dx,
+                     frame.bottom - frame.top + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayOutControls();
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -312,8 +322,14 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_GETMINMAXINFO: {
-        // The window cannot be made smaller than the menu bar and the design's client area.
-        const SIZE least = WindowSizeFor(form_, dpi_, menuBar_ != nullptr);
+        // The window cannot be made smaller than the menu bar and the design's client area: in
+        // the frame it has, which Wine draws at the system's DPI whatever the window's.
+        SIZE least = WindowSizeFor(form_, dpi_, menuBar_ != nullptr);
+        RECT frame, client;
+        if (GetWindowRect(window_, &frame) && GetClientRect(window_, &client) &&
+            client.right > 0 && client.bottom > 0)
+            least = {Scale(form_.ClientWidth, dpi_) + (frame.right - frame.left) - client.right,
+                     Scale(form_.ClientHeight, dpi_) + (frame.bottom - frame.top) - client.bottom};
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};
         return 0;
     }

@@ -44,6 +44,8 @@ void ReportFirstPaintAndClose() {
         main->Close();
 }
 
+} // namespace
+
 // Keyboard messages go through the form's accelerators, then the dialog manager
 // (IsDialogMessage: Tab, Shift+Tab, Return, arrow keys), before the window gets them.
 bool PreTranslate(MSG& message) {
@@ -59,6 +61,8 @@ bool PreTranslate(MSG& message) {
         return true;
     return IsDialogMessageW(form->Window(), &message) != FALSE;
 }
+
+namespace {
 
 class Win32WidgetSystem final : public TWidgetSystem {
 public:
