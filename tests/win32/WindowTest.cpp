@@ -273,8 +273,8 @@ LONG WidestLine(HWND edit) {
     for (LRESULT i = 0; i < lines; ++i) {
         wchar_t line[256] = {};
         *reinterpret_cast<WORD*>(line) = 255;
-        const auto length = SendMessageW(edit, EM_GETLINE, static_cast<WPARAM>(i),
-                                         reinterpret_cast<LPARAM>(line));
+        const auto length =
+            SendMessageW(edit, EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
         SIZE size{};
         GetTextExtentPoint32W(dc, line, static_cast<int>(length), &size);
         widest = std::max(widest, size.cx);
@@ -457,6 +457,60 @@ TEST_F(Win32Window, TheAnalysisPlotsCaptionsKeepTheDesignsRoom) {
         DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_NOPREFIX);
         ReleaseDC(window, dc);
         EXPECT_LT(extent.right + 8, label->Width()) << "room to spare at the right";
+    }
+}
+
+// The most separate strokes any one row crosses of `text` drawn black on white in `font`.
+int MostStrokesInARow(const std::wstring& text, HFONT font) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    const int width = size.cx + 8, height = size.cy + 8;
+    const HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), width, height);
+    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, 0x000000);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+    int most = 0;
+    for (int y = 0; y < height; ++y) {
+        int strokes = 0;
+        bool before = false;
+        for (int x = 0; x < width; ++x) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            // COLORREF: 0x00BBGGRR.
+            const unsigned sum = (pixel & 0xFFu) + ((pixel >> 8) & 0xFFu) + ((pixel >> 16) & 0xFFu);
+            const bool ink = sum < 3 * 128;
+            if (ink && !before)
+                ++strokes;
+            before = ink;
+        }
+        most = std::max(most, strokes);
+    }
+    SelectObject(dc, previousBitmap);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return most;
+}
+
+// Menus and message boxes draw in the interface's font, one face that holds Latin and Japanese:
+// "m" and "M" show the gaps between their strokes, and Japanese is measured as wide as it is
+// drawn, so that a shortcut keeps its distance from its item's text.
+TEST_F(Win32Window, MenuAndMessageLettersShowTheirGaps) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    for (const LOGFONTW& design : {metrics.lfMenuFont, metrics.lfMessageFont}) {
+        SCOPED_TRACE(vcl::win32::Narrow(design.lfFaceName));
+        const HFONT font = CreateFontIndirectW(&design);
+        EXPECT_GE(MostStrokesInARow(L"m", font), 3);
+        EXPECT_GE(MostStrokesInARow(L"mm", font), 6);
+        EXPECT_GE(MostStrokesInARow(L"M", font), 3);
+        EXPECT_GE(MostStrokesInARow(L"（nm）", font), 5);
+        DeleteObject(font);
     }
 }
 

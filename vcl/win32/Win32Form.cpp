@@ -326,8 +326,8 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // the frame it has, which Wine draws at the system's DPI whatever the window's.
         SIZE least = WindowSizeFor(form_, dpi_, menuBar_ != nullptr);
         RECT frame, client;
-        if (GetWindowRect(window_, &frame) && GetClientRect(window_, &client) &&
-            client.right > 0 && client.bottom > 0)
+        if (GetWindowRect(window_, &frame) && GetClientRect(window_, &client) && client.right > 0 &&
+            client.bottom > 0)
             least = {Scale(form_.ClientWidth, dpi_) + (frame.right - frame.left) - client.right,
                      Scale(form_.ClientHeight, dpi_) + (frame.bottom - frame.top) - client.bottom};
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};

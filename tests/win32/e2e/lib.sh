@@ -49,3 +49,20 @@ click_close_box() {
 copy_text() {
   copy_control_text "$@" | tr -d '\r'
 }
+
+# Checks that the text of message box $1 breaks before no lone last character: every line of
+# text right of its icon and above its button is at least four full-width characters wide.
+# The lines are measured on a screenshot ($2), as they are drawn.
+expect_no_short_message_line() {
+  local box=$1 image=$2 lines=0 first last left right
+  import -window "$box" "$image"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  # Below the title bar Wine draws, right of the 32 px icon, above the OK button.
+  while read -r first last left right; do
+    lines=$((lines + 1))
+    [ $((right - left + 1)) -ge 48 ] ||
+      fail "line $lines of the message is $((right - left + 1)) px wide: a lone character (see $image)"
+  done < <(text_lines "$image" 56 24 $((WIDTH - 64)) $((HEIGHT - 24 - 40)))
+  [ "$lines" -ge 1 ] || fail "no text found in the message (see $image)"
+  echo "$lines lines, none short"
+}
