@@ -1,7 +1,8 @@
 # Sourced: a Wine prefix for running Tarvok.exe and its tests, and a running wineserver.
 #   wine_prefix DIR     sets WINEPREFIX=DIR (and the quiet environment) and makes the prefix once:
-#                       wineboot, the font registry values Tahoma and ＭＳ 明朝 need, no window
-#                       manager frames, and the C decimal separator.
+#                       wineboot, the font registry values Tahoma and ＭＳ 明朝 need, the menus' and
+#                       message boxes' font (one face for Latin and Japanese), no window manager
+#                       frames, and the C decimal separator.
 #   wine_server_start   starts a persistent wineserver, so that each wine start costs ~0.4 s
 #                       instead of ~3 s. Never call it from inside a ctest run: its processes
 #                       would inherit ctest's output pipe and the run would hang.
