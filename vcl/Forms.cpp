@@ -42,6 +42,38 @@ void TForm::Show() {
     peer_->Show();
 }
 
+namespace {
+
+// The smallest rectangle holding both.
+TBounds Union(const TBounds& a, const TBounds& b) {
+    const int left = std::min(a.Left, b.Left), top = std::min(a.Top, b.Top);
+    return {left, top, std::max(a.Right(), b.Right()) - left,
+            std::max(a.Bottom(), b.Bottom()) - top};
+}
+
+// Where a form's buttons stand on the screen, all of them in one rectangle; nullopt for a form
+// without buttons.
+std::optional<TBounds> ButtonsOnScreen(const TForm& form, const TWindowSite& site) {
+    const auto x = [&](int design) {
+        return site.ClientLeft + static_cast<int>(std::lround(design * site.Scale));
+    };
+    const auto y = [&](int design) {
+        return site.ClientTop + static_cast<int>(std::lround(design * site.Scale));
+    };
+    std::optional<TBounds> buttons;
+    for (const TControl* control : form.Controls()) {
+        if (!dynamic_cast<const TButton*>(control))
+            continue;
+        const TBounds& b = control->Bounds();
+        const TBounds shown{x(b.Left), y(b.Top), x(b.Right()) - x(b.Left),
+                            y(b.Bottom()) - y(b.Top)};
+        buttons = buttons ? Union(*buttons, shown) : shown;
+    }
+    return buttons;
+}
+
+} // namespace
+
 // A tool window opens beside its owner, keeping the owner's buttons in sight.
 void TForm::PlaceBesideOwner() {
     const auto* owner = dynamic_cast<const TForm*>(Owner());
@@ -49,29 +81,8 @@ void TForm::PlaceBesideOwner() {
     const auto site = peer_->Site();
     if (!ownerSite || !site)
         return;
-    // The owner's buttons from the design's pixels to the screen's.
-    std::optional<TBounds> buttons;
-    for (const TControl* control : owner->Controls()) {
-        if (!dynamic_cast<const TButton*>(control))
-            continue;
-        const TBounds& b = control->Bounds();
-        const auto at = [&](int design, int origin) {
-            return origin + static_cast<int>(std::lround(design * ownerSite->Scale));
-        };
-        const TBounds shown{at(b.Left, ownerSite->ClientLeft), at(b.Top, ownerSite->ClientTop),
-                            at(b.Right(), ownerSite->ClientLeft) -
-                                at(b.Left, ownerSite->ClientLeft),
-                            at(b.Bottom(), ownerSite->ClientTop) - at(b.Top, ownerSite->ClientTop)};
-        if (!buttons) {
-            buttons = shown;
-            continue;
-        }
-        const int left = std::min(buttons->Left, shown.Left);
-        const int top = std::min(buttons->Top, shown.Top);
-        buttons = TBounds{left, top, std::max(buttons->Right(), shown.Right()) - left,
-                          std::max(buttons->Bottom(), shown.Bottom()) - top};
-    }
-    const TToolWindowSite around{ownerSite->Frame, buttons.value_or(ownerSite->Frame),
+    const TToolWindowSite around{ownerSite->Frame,
+                                 ButtonsOnScreen(*owner, *ownerSite).value_or(ownerSite->Frame),
                                  ownerSite->WorkArea};
     const TBounds place = PlaceToolWindow(around, site->Frame.Width, site->Frame.Height);
     peer_->MoveTo(place.Left, place.Top);
