@@ -48,6 +48,14 @@ wine_prefix() {
   # Windows: with Tahoma, Japanese comes from the linked font, which Wine measures narrower than
   # it draws; message boxes then break before their last character and a menu item's shortcut
   # runs into its text.
+  # IPAPGothic has no micro sign (µ, U+00B5): it comes from Tahoma, linked where text is drawn
+  # through GDI, and as Uniscribe's fallback for Latin text (Microsoft Sans Serif) in edit
+  # controls.
+  local face
+  for face in 'MS UI Gothic' IPAPGothic; do
+    wine_reg "$nt\\FontLink\\SystemLink" /v "$face" /t REG_MULTI_SZ /d 'tahoma.ttf,Tahoma'
+  done
+  wine_reg "$nt\\FontSubstitutes" /v 'Microsoft Sans Serif' /d Tahoma
   local metrics='HKCU\Control Panel\Desktop\WindowMetrics'
   wine_reg "$metrics" /v MenuFont /t REG_BINARY /d "$(logfont_hex 9 'MS UI Gothic')"
   wine_reg "$metrics" /v MessageFont /t REG_BINARY /d "$(logfont_hex 9 'MS UI Gothic')"
