@@ -460,45 +460,65 @@ TEST_F(Win32Window, TheAnalysisPlotsCaptionsKeepTheDesignsRoom) {
     }
 }
 
-// The most separate strokes any one row crosses of `text` drawn black on white in `font`.
-int MostStrokesInARow(const std::wstring& text, HFONT font) {
+// `text` drawn black on white in `font` at (4, 4): the most separate strokes any one row
+// crosses, and the rightmost column with ink.
+struct Drawn {
+    int MostStrokesInARow = 0;
+    int InkRight = 0;
+};
+
+Drawn Draw(const std::wstring& text, HFONT font) {
     const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    const int width = size.cx + 8, height = size.cy + 8;
-    const HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), width, height);
+    // Room beyond the measured width, for ink that runs past it.
+    const int width = 2 * size.cx + 8, height = size.cy + 8;
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
     const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
     RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextColor(dc, 0x000000);
     SetBkMode(dc, TRANSPARENT);
     TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
-    int most = 0;
+    Drawn drawn;
     for (int y = 0; y < height; ++y) {
         int strokes = 0;
         bool before = false;
         for (int x = 0; x < width; ++x) {
-            const COLORREF pixel = GetPixel(dc, x, y);
             // COLORREF: 0x00BBGGRR.
+            const COLORREF pixel = GetPixel(dc, x, y);
             const unsigned sum = (pixel & 0xFFu) + ((pixel >> 8) & 0xFFu) + ((pixel >> 16) & 0xFFu);
             const bool ink = sum < 3 * 128;
             if (ink && !before)
                 ++strokes;
+            if (ink)
+                drawn.InkRight = std::max(drawn.InkRight, x);
             before = ink;
         }
-        most = std::max(most, strokes);
+        drawn.MostStrokesInARow = std::max(drawn.MostStrokesInARow, strokes);
     }
     SelectObject(dc, previousBitmap);
     SelectObject(dc, previous);
     DeleteObject(bitmap);
     DeleteDC(dc);
-    return most;
+    return drawn;
 }
 
-// Menus and message boxes draw in the interface's font, one face that holds Latin and Japanese:
-// "m" and "M" show the gaps between their strokes, and Japanese is measured as wide as it is
-// drawn, so that a shortcut keeps its distance from its item's text.
+int MeasuredWidth(const std::wstring& text, HFONT font) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// Menus and message boxes draw in the interface's font: "m" and "M" show the gaps between their
+// strokes, and the micro sign and Japanese text are drawn no wider than they measure.
 TEST_F(Win32Window, MenuAndMessageLettersShowTheirGaps) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -506,10 +526,14 @@ TEST_F(Win32Window, MenuAndMessageLettersShowTheirGaps) {
     for (const LOGFONTW& design : {metrics.lfMenuFont, metrics.lfMessageFont}) {
         SCOPED_TRACE(vcl::win32::Narrow(design.lfFaceName));
         const HFONT font = CreateFontIndirectW(&design);
-        EXPECT_GE(MostStrokesInARow(L"m", font), 3);
-        EXPECT_GE(MostStrokesInARow(L"mm", font), 6);
-        EXPECT_GE(MostStrokesInARow(L"M", font), 3);
-        EXPECT_GE(MostStrokesInARow(L"（nm）", font), 5);
+        EXPECT_GE(Draw(L"m", font).MostStrokesInARow, 3);
+        EXPECT_GE(Draw(L"mm", font).MostStrokesInARow, 6);
+        EXPECT_GE(Draw(L"M", font).MostStrokesInARow, 3);
+        EXPECT_GE(Draw(L"（nm）", font).MostStrokesInARow, 5);
+        for (const wchar_t* text : {L"印刷(P)...", L"数を入力してください。", L"µm(U)"}) {
+            SCOPED_TRACE(vcl::win32::Narrow(text));
+            EXPECT_LE(Draw(text, font).InkRight - 4, MeasuredWidth(text, font));
+        }
         DeleteObject(font);
     }
 }

@@ -5,7 +5,7 @@
 # brings up the system's print dialog, and closing it leaves everything as it was; Ctrl+I opens
 # the analysis window beside the main one, whose close box hides it and Esc too; バージョン情報 and
 # the refusal keep their last character on its line; ファイル > 終了 ends the program while the
-# analysis window is open.
+# analysis window is open. The file menu's shortcut stands apart from its item's text.
 set -euo pipefail
 program=$1 prefix=$2 out=$3
 mkdir -p "$out"
@@ -22,6 +22,12 @@ exit_button=(160 347 123 81)
 
 start_program "$program"
 window=$(wait_for_window)
+focus_window "$window"
+
+step "ファイル (Alt+F): 印刷's shortcut stands apart from its text"
+xdotool key alt+f
+sleep 0.3
+expect_shortcut_apart "$out/menu-file.png"
 focus_window "$window"
 
 step "a plate radius of 10 cm and Return give eleven rows, 0 to 10"

@@ -66,3 +66,29 @@ expect_no_short_message_line() {
   [ "$lines" -ge 1 ] || fail "no text found in the message (see $image)"
   echo "$lines lines, none short"
 }
+
+# Checks that the first item of the menu just opened keeps a gap of at least 5 px between its
+# text and its shortcut (印刷(P)...  Ctrl+P), on a screenshot ($1). The item is read unselected:
+# the selection is moved to the next one first. The menu is the small untitled window Wine shows.
+expect_shortcut_apart() {
+  local image=$1 gap=0 previous="" columns popup="" id
+  xdotool key Down
+  sleep 0.3
+  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" -lt 400 ] && popup=$id && break
+  done
+  [ -n "$popup" ] || fail "no menu window is open"
+  import -window "$popup" "$image"
+  # The item's row inside the menu's frame: the columns with ink, left to right.
+  columns=$(convert "$image" -crop "$((WIDTH - 6))x14+3+4" +repage -colorspace gray \
+    -threshold 50% -negate -scale "$((WIDTH - 6))x1!" -threshold 0 -compress none pbm:- |
+    tail -n +3 | tr -s ' \n' '\n\n' | grep -n '^0$' | cut -d: -f1)
+  for column in $columns; do
+    [ -n "$previous" ] && [ $((column - previous - 1)) -gt "$gap" ] && gap=$((column - previous - 1))
+    previous=$column
+  done
+  xdotool key Escape Escape
+  [ "$gap" -ge 5 ] || fail "the widest gap in the menu item is $gap px: its shortcut runs into its text (see $image)"
+  echo "shortcut $gap px apart"
+}
