@@ -14,8 +14,26 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 }
 TControl::~TControl() = default;
 
+TBounds AnchoredBounds(const TBounds& bounds, TAnchors anchors, int dx, int dy) {
+    // One axis: anchored at both ends it stretches, at the far end alone it moves, otherwise it
+    // stays.
+    auto follow = [](int& start, int& length, bool nearEnd, bool farEnd, int delta) {
+        if (nearEnd && farEnd)
+            length += delta;
+        else if (farEnd)
+            start += delta;
+    };
+    TBounds result = bounds;
+    follow(result.Left, result.Width, anchors & akLeft, anchors & akRight, dx);
+    follow(result.Top, result.Height, anchors & akTop, anchors & akBottom, dy);
+    return result;
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
+    const bool resized = width != bounds_.Width || height != bounds_.Height;
     bounds_ = {left, top, width, height};
+    if (resized)
+        Resized();
     if (peer_)
         peer_->BoundsChanged(bounds_);
 }
@@ -138,6 +156,10 @@ TCanvas& TImage::Canvas() {
         };
     }
     return bitmap_->Canvas();
+}
+
+void TImage::Resized() {
+    bitmap_.reset();
 }
 
 void TImage::Refresh() {

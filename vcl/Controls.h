@@ -25,8 +25,26 @@ struct TFont {
 
 struct TBounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
     friend bool operator==(const TBounds&, const TBounds&) = default;
 };
+
+// The edges of its form's client area a control keeps its distance to when that area changes
+// size. Left and top (the default) keep its place and size; left and right together stretch it
+// with the width; right alone moves it along; top and bottom likewise for the height.
+enum TAnchorKind : unsigned {
+    akLeft = 1u << 0,
+    akTop = 1u << 1,
+    akRight = 1u << 2,
+    akBottom = 1u << 3,
+};
+using TAnchors = unsigned;
+inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
+
+// The bounds of a control anchored by `anchors` once the client area has grown by `dx`, `dy`
+// (negative: shrunk).
+TBounds AnchoredBounds(const TBounds& bounds, TAnchors anchors, int dx, int dy);
 
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
@@ -50,6 +68,8 @@ public:
     String AccessibleName;
     // The tooltip.
     TNotified<String> Hint;
+    // The edges it follows when the form's client area changes size (TForm::ClientResized).
+    TAnchors Anchors = DefaultAnchors;
 
     // The peer lives as long as the control; a control without one just keeps its state.
     void AttachPeer(std::unique_ptr<TControlPeer> peer);
@@ -62,6 +82,8 @@ public:
 
 protected:
     void PushText(const String& text);
+    // Called by SetBounds after the size changed.
+    virtual void Resized() {}
 
 private:
     TBounds bounds_;
@@ -97,8 +119,9 @@ public:
 
 // Which scroll bars a multi-line box shows.
 enum class TScrollStyle {
-    None,              // none: long lines wrap, lines below the box are out of reach
-    VerticalWhenNeeded // a vertical bar appears while the lines do not fit, and only then
+    None,               // none: lines below or beside the box are out of reach
+    VerticalWhenNeeded, // a vertical bar appears while the lines do not fit, and only then
+    BothWhenNeeded,     // and a horizontal bar while a line is wider than the box, only then
 };
 
 class TMemo : public TControl {
@@ -109,6 +132,9 @@ public:
     // dropping change nothing. Both are read when the peer is made.
     bool ReadOnly = false;
     TScrollStyle ScrollBars = TScrollStyle::None;
+    // Long lines break at the box's width; otherwise each line stays one line. Read when the
+    // peer is made.
+    bool WordWrap = true;
     void Refresh() override;
     // Called by the peer of an editable box: the user changed the text.
     void UserEdited(const String& text);
@@ -132,6 +158,11 @@ public:
     TCanvas& Canvas();
     const TBitmap* Picture() const { return bitmap_.get(); }
     void Refresh() override;
+
+protected:
+    // A picture of another size starts again: the next Canvas() call makes a white bitmap of the
+    // new size, for the owner to draw again.
+    void Resized() override;
 
 private:
     std::unique_ptr<TBitmap> bitmap_;

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vcl {
@@ -24,6 +25,8 @@ public:
     TColor Color = clWhite;
     TFont Font;
     TNotifyEvent OnCreate;
+    // The client area changed size, after the anchored controls followed.
+    TNotifyEvent OnResize;
     // The menu bar above the client area, or nullptr. Set before the window is created.
     TMainMenu* Menu = nullptr;
 
@@ -43,6 +46,16 @@ public:
     void Close();
     bool Closed() const { return closed_; }
 
+    // A form owned by another form: a tool window beside its owner, closed by Esc.
+    bool IsToolWindow() const;
+
+    // For the backend, or a test standing in for the window system: the client area now has this
+    // size in design pixels. Anchored controls follow the change, then OnResize runs. The design's
+    // size (ClientWidth, ClientHeight) is the size at start.
+    void ClientResized(int width, int height);
+    int ClientAreaWidth() const { return clientAreaWidth_.value_or(ClientWidth); }
+    int ClientAreaHeight() const { return clientAreaHeight_.value_or(ClientHeight); }
+
     // For the application object: give the form and its controls their widgets, then run OnCreate.
     void CreateWindow();
     // For the backend: the window was closed (by Close or by the window system's close box).
@@ -50,7 +63,9 @@ public:
     TFormPeer* Peer() const { return peer_.get(); }
 
 private:
+    void PlaceBesideOwner();
     std::unique_ptr<TFormPeer> peer_;
+    std::optional<int> clientAreaWidth_, clientAreaHeight_;
     bool closed_ = false;
     bool shown_ = false;
 };

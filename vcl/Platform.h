@@ -8,6 +8,7 @@
 #include "vcl/Printers.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +52,14 @@ public:
     virtual void CheckedChanged(bool) {}
 };
 
+// Where a form's window stands, in the window system's screen pixels.
+struct TWindowSite {
+    TBounds Frame;                     // the window with its frame and title bar
+    int ClientLeft = 0, ClientTop = 0; // the client area's top-left corner on the screen
+    double Scale = 1.0;                // screen pixels per design pixel
+    TBounds WorkArea;                  // the screen it is on, without task bars and panels
+};
+
 class TFormPeer {
 public:
     virtual ~TFormPeer() = default;
@@ -67,6 +76,11 @@ public:
     }
     virtual void Show() {}
     virtual void Close() {}
+    // Where the window stands, at the size it will be shown at; nullopt when the window system
+    // cannot tell.
+    virtual std::optional<TWindowSite> Site() { return std::nullopt; }
+    // Moves the window's frame to this top-left corner on the screen.
+    virtual void MoveTo(int /*left*/, int /*top*/) {}
 };
 
 // Raised when the window system cannot start (no display, no platform plugin).

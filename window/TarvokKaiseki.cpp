@@ -56,6 +56,11 @@ void TFormKaiseki::BindFields() {
 
 void TFormKaiseki::WireEvents() {
     ButtonKaiseki->OnClick = [this](vcl::TObject* sender) { ButtonKaisekiClick(sender); };
+    // A larger or smaller plot starts with a blank bitmap of its new size: drawn again.
+    OnResize = [this](vcl::TObject*) {
+        if (shown_)
+            DrawPlot();
+    };
     for (vcl::TEdit* field : {EditHacho, EditAbbe})
         field->OnKeyPress = [this](vcl::TObject* sender, char& key) { FieldKeyPress(sender, key); };
 }

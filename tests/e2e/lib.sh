@@ -162,3 +162,29 @@ for i in range(int(H + Fraction(1, 2)) + 1):
     print(f"{i} : {sign}{units // 10**5}{sys.argv[2]}{units % 10**5:05d} mm")
 PY
 }
+
+# The lines of text in a region of an image (left top width height), one per line found, as
+# "top bottom left right" of its ink: dark pixels (below half brightness) in rows that run
+# together. Lines of text lie apart by at least one row of background.
+text_lines() {
+  local image=$1 left=$2 top=$3 width=$4 height=$5
+  convert "$image" -crop "${width}x${height}+${left}+${top}" +repage -colorspace gray \
+    -threshold 50% -compress none pbm:- | tr -s ' \n' '\n\n' | awk '
+    NR == 1 { next }                  # P1
+    NR == 2 { w = $1; next }
+    NR == 3 { next }
+    {
+      i = NR - 4; y = int(i / w); x = i % w
+      if ($1 == 1) { ink[y] = 1; if (!(y in lo) || x < lo[y]) lo[y] = x; if (x > hi[y]) hi[y] = x }
+      last = y
+    }
+    END {
+      inline = 0
+      for (y = 0; y <= last + 1; y++) {
+        if (y in ink) {
+          if (!inline) { inline = 1; t = y; l = lo[y]; r = hi[y] }
+          if (lo[y] < l) l = lo[y]; if (hi[y] > r) r = hi[y]; b = y
+        } else if (inline) { print t, b, l, r; inline = 0 }
+      }
+    }'
+}

@@ -12,7 +12,11 @@ private slots:
     void enterOnAFocusedButtonPressesIt_data();
     void enterOnAFocusedButtonPressesIt();
     void scrollBarOnlyWhileRowsDoNotFit();
-    void windowCannotShrinkBelowItsDesign();
+    void windowGrowsTheListButNeverShrinksBelowItsDesign();
+    void aRowIsOneLineAndScrollsAcrossOnlyWhenWider();
+    void theAnalysisWindowOpensWhereThePlacementRuleSays();
+    void escClosesTheAnalysisWindowWhereverTheFocusIs_data();
+    void escClosesTheAnalysisWindowWhereverTheFocusIs();
     void qtsOwnTextsAreJapanese();
     void menuBarSitsAboveTheClientAndDrivesTheList();
     void ctrlIOpensTheAnalysisWindowBesideTheMain();

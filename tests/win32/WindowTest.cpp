@@ -3,6 +3,7 @@
 // focus, caption labels before their fields for screen readers, Return in a field computing,
 // the menu's radio marks and shortcuts, the list's scroll bar only when needed. (The decimal
 // separator is read once per process; the end-to-end run checks it with a "," setting.)
+#include "vcl/WindowPlacement.h"
 #include "vcl/win32/Win32Backend.h"
 #include "window/TarvokHosei.h"
 #include "window/TarvokHoseiDesign.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,12 @@ using TarvokHosei::ControlKind;
 using TarvokHosei::Form1Controls;
 using vcl::win32::WindowOf;
 
+// Runs the messages waiting, as the program's message loop does.
 void Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (vcl::win32::PreTranslate(message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -161,8 +166,17 @@ TEST_F(Win32Window, ControlsKeepTheirPlacesAndFonts) {
 }
 
 TEST_F(Win32Window, ANewDpiScalesPlacesAndFonts) {
-    RECT suggested{0, 0, 1100, 760};
+    // The suggested size: the design's client area at 144 dots per inch in the frame and menu
+    // bar the window has (Wine draws them at the system's DPI whatever the window's).
+    RECT frame, client;
+    GetWindowRect(Form(), &frame);
+    GetClientRect(Form(), &client);
+    RECT suggested{0, 0, MulDiv(666, 144, 96) + (frame.right - frame.left) - client.right,
+                   MulDiv(442, 144, 96) + (frame.bottom - frame.top) - client.bottom};
     SendMessageW(Form(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    GetClientRect(Form(), &client);
+    EXPECT_EQ(client.right, MulDiv(666, 144, 96));
+    EXPECT_EQ(client.bottom, MulDiv(442, 144, 96));
     ExpectDesignAt(144);
 }
 
@@ -244,11 +258,37 @@ bool Checked(HWND form, const std::wstring& text) {
     return GetMenuState(GetMenu(form), MenuCommand(GetMenu(form), text), MF_BYCOMMAND) & MF_CHECKED;
 }
 
-bool ScrollBarShown(HWND window) {
+bool ScrollBarShown(HWND window, LONG bar = OBJID_VSCROLL) {
     SCROLLBARINFO info{};
     info.cbSize = sizeof info;
-    GetScrollBarInfo(window, OBJID_VSCROLL, &info);
+    GetScrollBarInfo(window, bar, &info);
     return !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+// The width of the widest line of an edit control, in its font.
+LONG WidestLine(HWND edit) {
+    const HDC dc = GetDC(edit);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    const auto lines = SendMessageW(edit, EM_GETLINECOUNT, 0, 0);
+    for (LRESULT i = 0; i < lines; ++i) {
+        wchar_t line[256] = {};
+        *reinterpret_cast<WORD*>(line) = 255;
+        const auto length =
+            SendMessageW(edit, EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line, static_cast<int>(length), &size);
+        widest = std::max(widest, size.cx);
+    }
+    ReleaseDC(edit, dc);
+    return widest;
+}
+
+// The room for a line: the formatting rectangle and the right margin.
+LONG LineRoom(HWND edit) {
+    RECT room{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    return room.right - room.left + HIWORD(SendMessageW(edit, EM_GETMARGINS, 0, 0));
 }
 
 TEST_F(Win32Window, AStepFromTheMenuMovesItsMarkAndScrollsTheLongerList) {
@@ -261,6 +301,116 @@ TEST_F(Win32Window, AStepFromTheMenuMovesItsMarkAndScrollsTheLongerList) {
     EXPECT_TRUE(Checked(Form(), L"1 mm"));
     EXPECT_FALSE(Checked(Form(), L"刻み 1 cm"));
     EXPECT_TRUE(ScrollBarShown(list)) << form->MemoHosei->Lines.Count() << " lines";
+}
+
+// Each row is one line of the edit control at every step; the horizontal bar shows while a row is
+// wider than the list, and only then.
+TEST_F(Win32Window, ARowIsOneLineAndScrollsAcrossOnlyWhenWider) {
+    const HWND list = Control("MemoHosei");
+    for (const wchar_t* step : {L"刻み 1 cm", L"5 mm", L"2 mm", L"1 mm"}) {
+        SCOPED_TRACE(vcl::win32::Narrow(step));
+        SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), step), 0), 0);
+        EXPECT_EQ(SendMessageW(list, EM_GETLINECOUNT, 0, 0), form->MemoHosei->Lines.Count());
+        EXPECT_EQ(ScrollBarShown(list, OBJID_HSCROLL), WidestLine(list) > LineRoom(list))
+            << WidestLine(list) << " px in " << LineRoom(list);
+    }
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), L"刻み 1 cm"), 0), 0);
+    EXPECT_FALSE(ScrollBarShown(list, OBJID_HSCROLL)) << "the start-up rows fit";
+    // A 20 m plate of a slow mirror in micrometres: rows wider than the list.
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), L"µm"), 0), 0);
+    SetWindowTextW(Control("EditKMH"), L"4000");
+    SetWindowTextW(Control("EditHKei"), L"1000");
+    form->Button3->Click();
+    Pump();
+    ASSERT_EQ(form->MemoHosei->Lines.Count(), 1001);
+    EXPECT_EQ(SendMessageW(list, EM_GETLINECOUNT, 0, 0), 1001);
+    EXPECT_GT(WidestLine(list), LineRoom(list));
+    EXPECT_TRUE(ScrollBarShown(list, OBJID_HSCROLL));
+    EXPECT_TRUE(ScrollBarShown(list, OBJID_VSCROLL));
+    // A larger window gives the list the room: the bar goes.
+    SetWindowPos(Form(), nullptr, 0, 0, 1200, 700, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    EXPECT_LE(WidestLine(list), LineRoom(list));
+    EXPECT_FALSE(ScrollBarShown(list, OBJID_HSCROLL));
+}
+
+// A larger window: the list takes the extra room, the picture and its caption move along at its
+// right; at the design's size again everything stands where the table puts it.
+TEST_F(Win32Window, TheListGrowsWithTheWindowAndThePictureStaysAtItsRight) {
+    RECT frame;
+    GetWindowRect(Form(), &frame);
+    SetWindowPos(Form(), nullptr, 0, 0, frame.right - frame.left + 334,
+                 frame.bottom - frame.top + 258, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    RECT client;
+    GetClientRect(Form(), &client);
+    ASSERT_EQ(client.right, 666 + 334);
+    ASSERT_EQ(client.bottom, 442 + 258);
+    const RECT list = PlaceOf("MemoHosei");
+    EXPECT_EQ(list.left, 305);
+    EXPECT_EQ(list.right, 465 + 334);
+    EXPECT_EQ(list.bottom, 428 + 258);
+    EXPECT_EQ(PlaceOf("ImageHosei").left, 512 + 334);
+    EXPECT_EQ(PlaceOf("ImageHosei").right - PlaceOf("ImageHosei").left, 105);
+    EXPECT_EQ(PlaceOf("Label6").left, 495 + 334);
+    EXPECT_EQ(PlaceOf("Button1").left, 160);
+    SetWindowPos(Form(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    ExpectDesignAt(96);
+}
+
+void OpenAnalysis(HWND form) {
+    SendMessageW(form, WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(form), L"解析"), 0), 0);
+    Pump();
+}
+
+// The analysis window opens where the placement rule puts it beside the main window: not over
+// its buttons.
+TEST_F(Win32Window, TheAnalysisWindowOpensWhereThePlacementRuleSays) {
+    SetWindowPos(Form(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const std::optional<vcl::TWindowSite> main = form->Peer()->Site();
+    ASSERT_TRUE(main);
+    OpenAnalysis(Form());
+    ASSERT_NE(form->FormKaiseki, nullptr);
+    const HWND analysis = WindowOf(*form->FormKaiseki);
+    RECT frame;
+    GetWindowRect(analysis, &frame);
+    RECT buttons{PlaceOf("Button2").left, PlaceOf("Button3").top, PlaceOf("Button1").right,
+                 PlaceOf("Button1").bottom};
+    MapWindowPoints(Form(), HWND_DESKTOP, reinterpret_cast<POINT*>(&buttons), 2);
+    const vcl::TBounds expected = vcl::PlaceToolWindow(
+        {main->Frame,
+         {buttons.left, buttons.top, buttons.right - buttons.left, buttons.bottom - buttons.top},
+         main->WorkArea},
+        frame.right - frame.left, frame.bottom - frame.top);
+    EXPECT_EQ(frame.left, expected.Left);
+    EXPECT_EQ(frame.top, expected.Top);
+    RECT overlap;
+    EXPECT_FALSE(IntersectRect(&overlap, &frame, &buttons)) << "the buttons stay in sight";
+}
+
+// Esc closes the analysis window wherever the focus is in it, as the message loop runs it; in
+// the main window it closes nothing.
+TEST_F(Win32Window, EscClosesTheAnalysisWindowWhereverTheFocusIs) {
+    for (const char* name : {"EditHacho", "EditAbbe", "ButtonKaiseki", "MemoKaiseki"}) {
+        SCOPED_TRACE(name);
+        OpenAnalysis(Form());
+        ASSERT_NE(form->FormKaiseki, nullptr);
+        const HWND analysis = WindowOf(*form->FormKaiseki);
+        ASSERT_TRUE(IsWindowVisible(analysis));
+        const HWND focused = WindowOf(*form->FormKaiseki->Find<vcl::TControl>(name));
+        SetFocus(focused);
+        ASSERT_EQ(GetFocus(), focused);
+        PostMessageW(focused, WM_KEYDOWN, VK_ESCAPE, 1);
+        Pump();
+        EXPECT_FALSE(IsWindowVisible(analysis));
+        EXPECT_TRUE(form->FormKaiseki->Closed());
+    }
+    SetFocus(Control("EditKokei"));
+    PostMessageW(Control("EditKokei"), WM_KEYDOWN, VK_ESCAPE, 1);
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(Form()));
 }
 
 // 解析 opens a second window that the main one owns: not modal, above its owner, with the
@@ -308,6 +458,84 @@ TEST_F(Win32Window, TheAnalysisPlotsCaptionsKeepTheDesignsRoom) {
         DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_NOPREFIX);
         ReleaseDC(window, dc);
         EXPECT_LT(extent.right + 8, label->Width()) << "room to spare at the right";
+    }
+}
+
+// `text` drawn black on white in `font` at (4, 4): the most separate strokes any one row
+// crosses, and the rightmost column with ink.
+struct Drawn {
+    int MostStrokesInARow = 0;
+    int InkRight = 0;
+};
+
+Drawn Draw(const std::wstring& text, HFONT font) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    // Room beyond the measured width, for ink that runs past it.
+    const int width = 2 * size.cx + 8, height = size.cy + 8;
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, 0x000000);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+    Drawn drawn;
+    for (int y = 0; y < height; ++y) {
+        int strokes = 0;
+        bool before = false;
+        for (int x = 0; x < width; ++x) {
+            // COLORREF: 0x00BBGGRR.
+            const COLORREF pixel = GetPixel(dc, x, y);
+            const unsigned sum = (pixel & 0xFFu) + ((pixel >> 8) & 0xFFu) + ((pixel >> 16) & 0xFFu);
+            const bool ink = sum < 3 * 128;
+            if (ink && !before)
+                ++strokes;
+            if (ink)
+                drawn.InkRight = std::max(drawn.InkRight, x);
+            before = ink;
+        }
+        drawn.MostStrokesInARow = std::max(drawn.MostStrokesInARow, strokes);
+    }
+    SelectObject(dc, previousBitmap);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return drawn;
+}
+
+int MeasuredWidth(const std::wstring& text, HFONT font) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// Menus and message boxes draw in the interface's font: "m" and "M" show the gaps between their
+// strokes, and the micro sign and Japanese text are drawn no wider than they measure.
+TEST_F(Win32Window, MenuAndMessageLettersShowTheirGaps) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    for (const LOGFONTW& design : {metrics.lfMenuFont, metrics.lfMessageFont}) {
+        SCOPED_TRACE(vcl::win32::Narrow(design.lfFaceName));
+        const HFONT font = CreateFontIndirectW(&design);
+        EXPECT_GE(Draw(L"m", font).MostStrokesInARow, 3);
+        EXPECT_GE(Draw(L"mm", font).MostStrokesInARow, 6);
+        EXPECT_GE(Draw(L"M", font).MostStrokesInARow, 3);
+        EXPECT_GE(Draw(L"（nm）", font).MostStrokesInARow, 5);
+        for (const wchar_t* text : {L"印刷(P)...", L"数を入力してください。", L"µm(U)"}) {
+            SCOPED_TRACE(vcl::win32::Narrow(text));
+            EXPECT_LE(Draw(text, font).InkRight - 4, MeasuredWidth(text, font));
+        }
+        DeleteObject(font);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,23 +43,40 @@ void SetRunningMainForm(const TForm* form) {
     runningMainForm = form;
 }
 
+ClientArea::ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    form_.ClientResized(event->size().width(), event->size().height());
+}
+
 FormWindow::FormWindow(TForm& form, QWidget* parent)
     : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), form_(form),
-      client_(new QWidget(this)) {
+      client_(new ClientArea(form, this)) {
     setObjectName(ToQString(form.Name));
     setWindowTitle(ToQString(form.Caption));
     setPalette(WithWindowColour(palette(), form.Color));
     setAutoFillBackground(true);
     setFont(ToQFont(form.Font));
     // The design gives the client area; the window system adds the frame and picks the place.
-    // A fixed-size client in a layout also keeps the window from shrinking below it, and a
-    // maximised window keeps the design at its top left.
+    // The client area starts at the design's size and cannot be made smaller; a larger window
+    // gives it the extra room, which the anchored controls take.
     client_->setObjectName(QStringLiteral("ClientArea"));
-    client_->setFixedSize(form.ClientWidth, form.ClientHeight);
+    client_->setMinimumSize(form.ClientWidth, form.ClientHeight);
+    client_->resize(form.ClientWidth, form.ClientHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(client_);
+    if (form.IsToolWindow()) {
+        // Esc closes a tool window, wherever the focus is inside it.
+        auto* close = new QAction(this);
+        close->setObjectName(QStringLiteral("CloseOnEscape"));
+        close->setShortcut(QKeySequence(Qt::Key_Escape));
+        close->setShortcutContext(Qt::WindowShortcut);
+        connect(close, &QAction::triggered, this, &QWidget::close);
+        addAction(close);
+    }
 }
 
 void FormWindow::BuildMenuBar() {
@@ -156,6 +175,39 @@ void QtFormPeer::Show() {
         window_->raise();
         window_->activateWindow();
     }
+}
+
+std::optional<TWindowSite> QtFormPeer::Site() {
+    if (!window_)
+        return std::nullopt;
+    if (!window_->isVisible())
+        window_->adjustSize();
+    const QScreen* screen = window_->screen();
+    if (!screen)
+        return std::nullopt;
+    // Before a window is first shown the window manager has not framed it: its frame is taken to
+    // be as thick as its owner's.
+    QRect frame = window_->frameGeometry();
+    if (!window_->isVisible())
+        if (const QWidget* owner = window_->parentWidget(); owner && owner->isVisible()) {
+            const QRect ownerFrame = owner->frameGeometry(), ownerInner = owner->geometry();
+            frame.adjust(ownerFrame.left() - ownerInner.left(), ownerFrame.top() - ownerInner.top(),
+                         ownerFrame.right() - ownerInner.right(),
+                         ownerFrame.bottom() - ownerInner.bottom());
+        }
+    const QPoint client = window_->Client()->mapToGlobal(QPoint(0, 0));
+    const QRect work = screen->availableGeometry();
+    return TWindowSite{{frame.x(), frame.y(), frame.width(), frame.height()},
+                       client.x(),
+                       client.y(),
+                       1.0,
+                       {work.x(), work.y(), work.width(), work.height()}};
+}
+
+void QtFormPeer::MoveTo(int left, int top) {
+    // A top-level widget's position is its frame's.
+    if (window_)
+        window_->move(left, top);
 }
 
 void QtFormPeer::Close() {

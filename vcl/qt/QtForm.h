@@ -13,6 +13,18 @@ class QMenuBar;
 
 namespace vcl::qt {
 
+// The client area: it reports its size to the form, whose anchored controls follow.
+class ClientArea final : public QWidget {
+public:
+    ClientArea(TForm& form, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TForm& form_;
+};
+
 class FormWindow final : public QWidget {
 public:
     FormWindow(TForm& form, QWidget* parent);
@@ -41,6 +53,8 @@ public:
     void ControlsReady() override;
     void Show() override;
     void Close() override;
+    std::optional<TWindowSite> Site() override;
+    void MoveTo(int left, int top) override;
 
 private:
     TForm& form_;

@@ -25,6 +25,10 @@ HFONT FontFor(const TFont& font, UINT dpi);
 // negative for the character height); the caller deletes it.
 HFONT CreateFontOf(const TFont& font, int height);
 
+// What the message loop does with a message before dispatching it: the form's accelerators, Esc
+// in a tool window, the dialog manager's keys. True when the message was handled.
+bool PreTranslate(MSG& message);
+
 // A colour as GDI takes it, system colours resolved.
 COLORREF ToColorRef(TColor color);
 

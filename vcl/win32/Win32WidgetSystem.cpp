@@ -44,6 +44,8 @@ void ReportFirstPaintAndClose() {
         main->Close();
 }
 
+} // namespace
+
 // Keyboard messages go through the form's accelerators, then the dialog manager
 // (IsDialogMessage: Tab, Shift+Tab, Return, arrow keys), before the window gets them.
 bool PreTranslate(MSG& message) {
@@ -53,8 +55,14 @@ bool PreTranslate(MSG& message) {
     if (form->Accelerators() &&
         TranslateAcceleratorW(form->Window(), form->Accelerators(), &message))
         return true;
+    // Esc closes a tool window whatever control has the focus: a multi-line edit control asks
+    // for every key (DLGC_WANTALLKEYS), so the dialog manager alone would not pass it on.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && form->PressedEscape())
+        return true;
     return IsDialogMessageW(form->Window(), &message) != FALSE;
 }
+
+namespace {
 
 class Win32WidgetSystem final : public TWidgetSystem {
 public:
