@@ -1,0 +1,47 @@
+// A fresh folder under the system's temporary folder for one test, removed with all it holds
+// when the test ends (made writable again first, should a test have locked it).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace tarvok_test {
+
+class TempFolder {
+public:
+    TempFolder() {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() /
+                ("tarvok-" + std::string(test != nullptr ? test->name() : "test") + "-" +
+                 std::to_string(random()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Root reads and writes regardless of permissions; tests of refused access skip there.
+bool RunningAsRoot();
+
+} // namespace tarvok_test
