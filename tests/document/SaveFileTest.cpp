@@ -1,4 +1,4 @@
-// The atomic save of the backend in use (POSIX here, Win32 in Windows builds): a new file, a
+// The atomic save of the backend linked (POSIX or Qt on Linux, Win32 on Windows): a new file, a
 // replaced file, and failures that leave the old file and the folder exactly as they were.
 #include "vcl/Files.h"
 
@@ -96,6 +96,20 @@ TEST_F(SaveFile, AReplacedFileKeepsItsPermissions) {
     ASSERT_TRUE(SaveFileAtomically(path, "new").Ok);
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::mask,
               std::filesystem::perms(0640));
+}
+
+// A file that may not be written is not replaced, though its folder may be written.
+TEST_F(SaveFile, AReadOnlyFileIsNotReplaced) {
+    if (tarvok_test::RunningAsRoot())
+        GTEST_SKIP() << "root may write any file whatever its permissions";
+    const std::filesystem::path path = folder / "design.tarvok";
+    std::ofstream(path) << "old";
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    const auto before = Entries(folder.Path());
+    const vcl::TSaveResult result = SaveFileAtomically(path, "new");
+    EXPECT_FALSE(result.Ok);
+    EXPECT_NE(result.Error.find("書き込めません"), std::string::npos) << result.Error;
+    ExpectUntouched(path, "old", before);
 }
 
 // A full disk, as the kernel reports it to a process over its file-size limit (EFBIG): the write

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,9 +16,11 @@ public:
     TempFolder() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         std::random_device random;
+        // A parameterised test's name holds a "/".
+        std::string name = test != nullptr ? test->name() : "test";
+        std::replace(name.begin(), name.end(), '/', '_');
         path_ = std::filesystem::temp_directory_path() /
-                ("tarvok-" + std::string(test != nullptr ? test->name() : "test") + "-" +
-                 std::to_string(random()));
+                ("tarvok-" + name + "-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
