@@ -70,13 +70,23 @@ TEST_F(DocumentFile, AnEndlessFileIsTooLarge) {
     EXPECT_EQ(ReadDocumentFile("/dev/zero"), Expect(FileProblem::TooLarge));
 }
 
+// Root reads any file whatever its permissions: as root, the user nobody reads.
 TEST_F(DocumentFile, AFileWithoutReadPermissionIsUnreadable) {
-    if (tarvok_test::RunningAsRoot())
-        GTEST_SKIP() << "root reads any file whatever its permissions";
     const std::filesystem::path path = folder / "locked.tarvok";
     Write(path, "format = 1\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    EXPECT_EQ(ReadDocumentFile(path), Expect(FileProblem::Unreadable));
+    const auto read = [&] {
+        const auto bytes = ReadDocumentFile(path);
+        return std::string(bytes == Expect(FileProblem::Unreadable) ? "unreadable" : "read");
+    };
+    if (!tarvok_test::RunningAsRoot()) {
+        EXPECT_EQ(read(), "unreadable");
+        return;
+    }
+    const auto asNobody = tarvok_test::AsUnprivilegedUser(read);
+    if (!asNobody)
+        GTEST_SKIP() << "running as root with no user nobody to read as";
+    EXPECT_EQ(*asNobody, "unreadable");
 }
 #endif
 

@@ -7,16 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #ifndef _WIN32
 #include <csignal>
-#include <pwd.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -39,6 +36,23 @@ std::set<std::filesystem::path> Entries(const std::filesystem::path& folder) {
 
 class SaveFile : public testing::Test {
 protected:
+#ifndef _WIN32
+    // The save as this user, or as root's unprivileged stand-in (root writes anywhere);
+    // std::nullopt when there is none.
+    std::optional<vcl::TSaveResult> SaveWithoutPrivileges(const std::filesystem::path& path,
+                                                          std::string bytes) {
+        if (!tarvok_test::RunningAsRoot())
+            return SaveFileAtomically(path, bytes);
+        const auto report = tarvok_test::AsUnprivilegedUser([&] {
+            const vcl::TSaveResult result = SaveFileAtomically(path, bytes);
+            return (result.Ok ? "1" : "0") + result.Error;
+        });
+        if (!report || report->empty())
+            return std::nullopt;
+        return vcl::TSaveResult{(*report)[0] == '1', report->substr(1)};
+    }
+#endif
+
     // The old file, and everything in the folder, as it was before a failed save.
     void ExpectUntouched(const std::filesystem::path& path, const std::string& old,
                          const std::set<std::filesystem::path>& before) {
@@ -98,17 +112,19 @@ TEST_F(SaveFile, AReplacedFileKeepsItsPermissions) {
               std::filesystem::perms(0640));
 }
 
-// A file that may not be written is not replaced, though its folder may be written.
+// A file that may not be written is not replaced, though its folder may be written (as root: by
+// the user nobody).
 TEST_F(SaveFile, AReadOnlyFileIsNotReplaced) {
-    if (tarvok_test::RunningAsRoot())
-        GTEST_SKIP() << "root may write any file whatever its permissions";
     const std::filesystem::path path = folder / "design.tarvok";
     std::ofstream(path) << "old";
     std::filesystem::permissions(path, std::filesystem::perms(0444));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0777));
     const auto before = Entries(folder.Path());
-    const vcl::TSaveResult result = SaveFileAtomically(path, "new");
-    EXPECT_FALSE(result.Ok);
-    EXPECT_NE(result.Error.find("書き込めません"), std::string::npos) << result.Error;
+    const auto result = SaveWithoutPrivileges(path, "new");
+    if (!result)
+        GTEST_SKIP() << "running as root with no user nobody to write as";
+    EXPECT_FALSE(result->Ok) << result->Error;
+    EXPECT_NE(result->Error.find("書き込めません"), std::string::npos) << result->Error;
     ExpectUntouched(path, "old", before);
 }
 
@@ -135,51 +151,20 @@ TEST_F(SaveFile, AWriteThatFailsHalfwayLeavesTheOldFile) {
     ExpectUntouched(path, old, before);
 }
 
-// A read-only folder. Root writes anywhere, so as root the save runs in a child process that
-// has become the unprivileged user "nobody"; otherwise the folder is simply made read-only.
+// A read-only folder (as root: for the user nobody).
 TEST_F(SaveFile, AReadOnlyFolderFailsAndLeavesTheOldFile) {
     const std::filesystem::path path = folder / "design.tarvok";
     const std::string old = "format = 1\n# the old design\n";
     std::ofstream(path) << old;
-    std::filesystem::permissions(path, std::filesystem::perms(0644));
+    std::filesystem::permissions(path, std::filesystem::perms(0666));
     std::filesystem::permissions(folder.Path(), std::filesystem::perms(0555));
     const auto before = Entries(folder.Path());
-
-    vcl::TSaveResult result;
-    if (!tarvok_test::RunningAsRoot()) {
-        result = SaveFileAtomically(path, "new");
-    } else {
-        const passwd* nobody = ::getpwnam("nobody");
-        if (nobody == nullptr)
-            GTEST_SKIP() << "running as root with no user \"nobody\" to drop to";
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) { // only async-safe work and _exit from here
-            ::close(pipe[0]);
-            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
-                ::_exit(2);
-            const vcl::TSaveResult childResult = SaveFileAtomically(path, "new");
-            const std::string report = (childResult.Ok ? "1" : "0") + childResult.Error;
-            [[maybe_unused]] const auto written = ::write(pipe[1], report.data(), report.size());
-            ::_exit(0);
-        }
-        ::close(pipe[1]);
-        std::string report;
-        char buffer[512];
-        for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-            report.append(buffer, static_cast<std::size_t>(n));
-        ::close(pipe[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "could not become nobody";
-        ASSERT_FALSE(report.empty());
-        result = {report[0] == '1', report.substr(1)};
-    }
+    const auto result = SaveWithoutPrivileges(path, "new");
     std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
-    EXPECT_FALSE(result.Ok);
-    EXPECT_NE(result.Error.find("書き込めません"), std::string::npos) << result.Error;
+    if (!result)
+        GTEST_SKIP() << "running as root with no user nobody to write as";
+    EXPECT_FALSE(result->Ok) << result->Error;
+    EXPECT_NE(result->Error.find("書き込めません"), std::string::npos) << result->Error;
     ExpectUntouched(path, old, before);
 }
 #endif

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -46,5 +48,12 @@ private:
 
 // Root reads and writes regardless of permissions; tests of refused access skip there.
 bool RunningAsRoot();
+
+#ifndef _WIN32
+// Runs `work` in a child process that has become the unprivileged user "nobody", and gives back
+// the text it returns; std::nullopt when there is no such user or the change fails. For tests of
+// refused access when they run as root.
+std::optional<std::string> AsUnprivilegedUser(const std::function<std::string()>& work);
+#endif
 
 } // namespace tarvok_test
