@@ -27,6 +27,19 @@ TEST(Settings, RoundTripKeepsEveryPath) {
     EXPECT_EQ(ReadSettingsToml(WriteSettingsToml(Settings{})), Settings{});
 }
 
+// A Linux name may hold any bytes; one that is not UTF-8 cannot be kept and is left out rather
+// than written as the name of another file.
+TEST(Settings, PathsThatAreNotUtf8AreLeftOut) {
+    Settings settings;
+    settings.RecentFiles = {"/a\xFF.tarvok",     "/b.tarvok",  "/c\xC3.tarvok",
+                            "/d\xED\xA0\x80",    "/e\xC0\xAF", "/f\xF4\x90\x80\x80",
+                            "/é\xF0\x9F\x94\xAD"};
+    settings.LastFolder = "/x\xC3";
+    const Settings read = ReadSettingsToml(WriteSettingsToml(settings));
+    EXPECT_EQ(read.RecentFiles, (std::vector<std::string>{"/b.tarvok", "/é\xF0\x9F\x94\xAD"}));
+    EXPECT_EQ(read.LastFolder, "");
+}
+
 struct BrokenSettings {
     const char* Name;
     const char* Text;
