@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -65,9 +70,12 @@ TEST_F(DocumentFile, OneMebibyteIsTheLimit) {
 }
 
 #ifndef _WIN32
-// A device gives bytes without end and reports no size: reading stops past the limit.
-TEST_F(DocumentFile, AnEndlessFileIsTooLarge) {
-    EXPECT_EQ(ReadDocumentFile("/dev/zero"), Expect(FileProblem::TooLarge));
+// A device gives bytes without end, and opening a pipe waits for a writer: neither is read.
+TEST_F(DocumentFile, DevicesAndPipesAreNotRead) {
+    EXPECT_EQ(ReadDocumentFile("/dev/zero"), Expect(FileProblem::Unreadable));
+    const std::filesystem::path pipe = folder / "pipe.tarvok";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadDocumentFile(pipe), Expect(FileProblem::Unreadable));
 }
 
 // Root reads any file whatever its permissions: as root, the user nobody reads.
