@@ -68,6 +68,16 @@ TEST(DesignToml, StartupDesignIsWrittenInTheFileLayout) {
     EXPECT_EQ(Read(StartupFile), DesignDocument{});
 }
 
+TEST(DesignToml, ViewCommentsNameTheOtherWord) {
+    DesignDocument doc;
+    doc.Method = optics::Method::Exact;
+    doc.Unit = document::DepthUnit::Micrometre;
+    const std::string text = WriteDesignToml(doc, "Tarvok");
+    EXPECT_NE(text.find("method = \"exact\"            # or \"classical\"\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("unit = \"um\"                 # or \"mm\"\n"), std::string::npos) << text;
+}
+
 TEST(DesignToml, CommentLineStaysOneLine) {
     const std::string text = WriteDesignToml(DesignDocument{}, "Tarvok\r\n[design]");
     EXPECT_TRUE(text.starts_with("# Tarvok  [design]\nformat = 1\n")) << text;
