@@ -85,6 +85,8 @@ public:
     explicit TEdit(TComponent* owner);
     TNotified<String> Text;
     TKeyPressEvent OnKeyPress;
+    // The user changed the text (not run when code assigns Text).
+    TNotifyEvent OnChange;
     void SelectAll();
     void Refresh() override;
 
