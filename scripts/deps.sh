@@ -7,6 +7,8 @@ set -euo pipefail
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # toml++, header-only: the design files and the settings
+  libtomlplusplus-dev
   # Japanese texts of Qt's own dialogs and menus
   qt6-translations-l10n
   # fonts the window uses: Tahoma (Wine's), IPA Mincho and Gothic for Japanese

@@ -14,12 +14,6 @@
 namespace TarvokHosei {
 namespace {
 
-// The wavelengths the glass data and the eye make sense for, and the Abbe numbers of real
-// optical glasses and crystals.
-constexpr ValueRange WavelengthRange{200, true, 2000, true,
-                                     "200 以上 2000 以下の数（nm）を入力してください。"};
-constexpr ValueRange AbbeRange{10, true, 120, true, "10 以上 120 以下の数を入力してください。"};
-
 constexpr int PlotSamples = 200;
 
 vcl::String TraceFailureText(const optics::ETraceError& error) {
