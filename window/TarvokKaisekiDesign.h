@@ -11,7 +11,8 @@ namespace TarvokHosei {
 
 inline constexpr FontDesign FiguresFont{"Tahoma", -13, false};
 
-inline constexpr FormDesign FormKaisekiDesign{"解析", 520, 584, vcl::clSkyBlue, WindowFont};
+inline constexpr FormDesign FormKaisekiDesign{"解析 - Tarvok", 520, 584, vcl::clSkyBlue,
+                                              WindowFont};
 
 // clang-format off
 inline constexpr std::array<ControlDesign, 10> FormKaisekiControls{{

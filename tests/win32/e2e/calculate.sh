@@ -64,17 +64,17 @@ again=$(copy_text "$window" "${list[@]}")
 step "Ctrl+I opens the analysis window beside the main one; its close box only hides it"
 focus_window "$window"
 xdotool key ctrl+i
-analysis=$(wait_for_window_named '^解析$')
+analysis=$(wait_for_window_named '^解析 - Tarvok$')
 sleep 0.3
 import -window "$analysis" "$out/analysis.png"
 click_close_box "$analysis" 520 # the analysis window's design width
-wait_for_window_gone '^解析$'
+wait_for_window_gone '^解析 - Tarvok$'
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended with the analysis window"
 
 step "with the analysis window open again, ファイル > 終了 (Alt+F, X) ends the program with code 0"
 focus_window "$window"
 xdotool key ctrl+i
-wait_for_window_named '^解析$' >/dev/null
+wait_for_window_named '^解析 - Tarvok$' >/dev/null
 # The analysis window lies over the main window's buttons: a click on the main window's picture,
 # which shows beside it, makes the main window active; its menu is reached by its keys.
 click_control "$window" 560 200 40 40
