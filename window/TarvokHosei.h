@@ -113,7 +113,9 @@ private:
     // Reads a design file whole into the window; a refused file gives its message and changes
     // nothing. True when opened.
     bool OpenDesignFile(const vcl::String& path);
+    bool ReadWindow();
     bool SaveDocument(const vcl::String& path);
+    bool WriteDocument(const vcl::String& path);
     bool SaveDocumentAs();
     void DocumentNamed(const vcl::String& path, const document::DesignDocument& doc);
     void UpdateTitle();

@@ -132,12 +132,27 @@ bool TForm1::OpenDesignFile(const vcl::String& path) {
 }
 
 // 保存 saves what the window shows: the fields are read as 計算 reads them, and a refused field
-// stops the save with its message before anything is written.
+// stops the save with its message before anything is written (or a file name asked for).
+bool TForm1::ReadWindow() {
+    return ReadFields() &&
+           (!FormKaiseki || !FormKaiseki->Visible() || FormKaiseki->ReadConditions());
+}
+
 bool TForm1::SaveDocument(const vcl::String& path) {
-    if (!ReadFields())
+    return ReadWindow() && WriteDocument(path);
+}
+
+bool TForm1::SaveDocumentAs() {
+    if (!ReadWindow())
         return false;
-    if (FormKaiseki && FormKaiseki->Visible() && !FormKaiseki->ReadConditions())
-        return false;
+    const vcl::String proposed =
+        fileName_.empty() ? vcl::String("補正板.") + DesignExtension : FileNameOf(fileName_);
+    const auto path = AskFile(vcl::TFileDialogKind::Save, "名前を付けて保存", DesignFilterName,
+                              DesignExtension, proposed);
+    return path && WriteDocument(*path);
+}
+
+bool TForm1::WriteDocument(const vcl::String& path) {
     const document::DesignDocument doc = CurrentDocument();
     const vcl::TSaveResult saved = vcl::SaveFileAtomically(
         vcl::PathFromUtf8(path), document::WriteDesignToml(doc, ProgramAndVersion()));
@@ -149,14 +164,6 @@ bool TForm1::SaveDocument(const vcl::String& path) {
     }
     DocumentNamed(path, doc);
     return true;
-}
-
-bool TForm1::SaveDocumentAs() {
-    const vcl::String proposed =
-        fileName_.empty() ? vcl::String("補正板.") + DesignExtension : FileNameOf(fileName_);
-    const auto path = AskFile(vcl::TFileDialogKind::Save, "名前を付けて保存", DesignFilterName,
-                              DesignExtension, proposed);
-    return path && SaveDocument(*path);
 }
 
 std::optional<vcl::String> TForm1::AskFile(vcl::TFileDialogKind kind, const vcl::String& title,
