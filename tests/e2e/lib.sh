@@ -18,7 +18,7 @@ step() { echo "--- $*"; }
 fail() { echo "FAIL: $*" >&2; [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null; exit 1; }
 
 start_program() {
-  "$1" >"$out/program.log" 2>&1 &
+  "$@" >"$out/program.log" 2>&1 &
   program_pid=$!
 }
 
