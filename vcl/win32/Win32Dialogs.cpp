@@ -76,19 +76,22 @@ TSaveChangesAnswer AskSaveChangesWin32(HWND owner, const String& caption, const 
     const std::wstring wideText = Widen(text);
     const FocusKeeper focus;
     if (taskDialogIndirect) {
+        // All three are the program's own buttons: the system's キャンセル would speak the
+        // language of the system, not the window's.
         const std::wstring save = Widen("保存");
         const std::wstring dontSave = Widen("保存しない");
-        const TASKDIALOG_BUTTON buttons[] = {{IDYES, save.c_str()}, {IDNO, dontSave.c_str()}};
+        const std::wstring cancel = Widen("キャンセル");
+        const TASKDIALOG_BUTTON buttons[] = {
+            {IDYES, save.c_str()}, {IDNO, dontSave.c_str()}, {IDCANCEL, cancel.c_str()}};
         TASKDIALOGCONFIG config{};
         config.cbSize = sizeof config;
         config.hwndParent = owner;
         // Escape and the close box cancel, as the キャンセル button does.
         config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
-        config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
         config.pszWindowTitle = wideCaption.c_str();
         config.pszMainIcon = TD_WARNING_ICON;
         config.pszMainInstruction = wideText.c_str();
-        config.cButtons = 2;
+        config.cButtons = 3;
         config.pButtons = buttons;
         config.nDefaultButton = IDYES;
         int pressed = IDCANCEL;

@@ -4,7 +4,7 @@
 # is back in that field with the refused text selected and the list left as it was; Ctrl+P
 # brings up the system's print dialog, and closing it leaves everything as it was; Ctrl+I opens
 # the analysis window, whose close box hides it, and ファイル > 終了 ends the program while it is
-# open.
+# open, once the question about the changed design is answered 保存しない.
 set -euo pipefail
 program=$1 prefix=$2 out=$3
 mkdir -p "$out"
@@ -81,5 +81,11 @@ click_control "$window" 560 200 40 40
 xdotool key alt+f
 sleep 0.3
 xdotool key x
+
+step "the design was changed: the question comes first, and 保存しない ends the program"
+box=$(wait_for_window_named '^Tarvok$')
+sleep 0.5
+import -window root "$out/question.png"
+answer_question dont_save
 expect_exit 10 0
 echo "e2e passed"
