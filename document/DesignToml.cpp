@@ -208,9 +208,14 @@ std::string WriteDesignToml(const DesignDocument& doc, std::string_view programA
     text += Line("mirror_follows_plate", doc.MirrorFollowsPlate ? "true" : "false",
                  "the aperture is still the program's own text");
     text += "\n[view]\n";
-    text += Line("method", Quoted(MethodWord(doc.Method)), "or \"exact\"");
+    // Each word's comment names the other word allowed.
+    const optics::Method otherMethod =
+        doc.Method == optics::Method::Exact ? optics::Method::Classical : optics::Method::Exact;
+    const DepthUnit otherUnit =
+        doc.Unit == DepthUnit::Micrometre ? DepthUnit::Millimetre : DepthUnit::Micrometre;
+    text += Line("method", Quoted(MethodWord(doc.Method)), "or " + Quoted(MethodWord(otherMethod)));
     text += Line("step_mm", std::to_string(doc.StepMm), "10, 5, 2 or 1");
-    text += Line("unit", Quoted(UnitWord(doc.Unit)), "or \"um\"");
+    text += Line("unit", Quoted(UnitWord(doc.Unit)), "or " + Quoted(UnitWord(otherUnit)));
     text += "\n[analysis]\n";
     text += "wavelength_nm = " + ShortestText(doc.WavelengthNm) + "\n";
     text += "abbe_number = " + ShortestText(doc.AbbeNumber) + "\n";

@@ -15,16 +15,17 @@ std::variant<std::string, FileProblem> ReadDocumentFile(const std::filesystem::p
         return FileProblem::Unreadable;
     if (status.type() == fs::file_type::directory)
         return FileProblem::Folder;
-    if (status.type() == fs::file_type::regular) {
-        const std::uintmax_t size = fs::file_size(path, error);
-        if (!error && size > MaxDocumentBytes)
-            return FileProblem::TooLarge;
-    }
+    // A pipe would block the window until something writes to it, and a device never ends.
+    if (status.type() != fs::file_type::regular)
+        return FileProblem::Unreadable;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > MaxDocumentBytes)
+        return FileProblem::TooLarge;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return FileProblem::Unreadable;
-    // One byte past the limit tells a file at the limit from a larger one (a device, a file
-    // that grew since its size was read).
+    // One byte past the limit tells a file at the limit from a larger one (a file that grew
+    // since its size was read).
     std::string bytes(MaxDocumentBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())

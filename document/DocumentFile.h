@@ -14,8 +14,8 @@ inline constexpr std::uintmax_t MaxDocumentBytes = 1024 * 1024;
 
 enum class FileProblem { Missing, Folder, TooLarge, Unreadable };
 
-// The file's bytes as they are, or why there are none. Reads at most MaxDocumentBytes + 1 bytes,
-// even from a file that grows or lies about its size.
+// The file's bytes as they are, or why there are none. Only a regular file is read (a pipe or a
+// device is Unreadable), and at most MaxDocumentBytes + 1 bytes of it, even if it grows.
 std::variant<std::string, FileProblem> ReadDocumentFile(const std::filesystem::path& path);
 
 // The reason in Japanese, one sentence: "ファイルが見つかりません。"

@@ -7,6 +7,38 @@
 #include <sstream>
 
 namespace document {
+namespace {
+
+// Well-formed UTF-8 (RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF). A path
+// that is not would be changed by the TOML writer (a stray byte written as another character)
+// and name another file when read back.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        if (length > 2) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+                (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
 
 Settings ReadSettingsToml(std::string_view text) {
     Settings settings;
@@ -32,8 +64,10 @@ Settings ReadSettingsToml(std::string_view text) {
 std::string WriteSettingsToml(const Settings& s) {
     toml::array recent;
     for (const std::string& path : s.RecentFiles)
-        recent.push_back(path);
-    const toml::table root{{"recent_files", std::move(recent)}, {"last_folder", s.LastFolder}};
+        if (IsUtf8(path))
+            recent.push_back(path);
+    const toml::table root{{"recent_files", std::move(recent)},
+                           {"last_folder", IsUtf8(s.LastFolder) ? s.LastFolder : std::string()}};
     std::ostringstream text;
     text << "# Tarvok settings\n" << root << "\n";
     return text.str();

@@ -23,6 +23,7 @@ struct Settings {
 // Entries of the list that are not non-empty strings are dropped, as are duplicates and any past
 // MaxRecentFiles.
 Settings ReadSettingsToml(std::string_view text);
+// Paths that are not well-formed UTF-8 are left out (the folder as ""): TOML holds only UTF-8.
 std::string WriteSettingsToml(const Settings& s);
 
 // To the front; an equal entry further down is removed; at most MaxRecentFiles kept.

@@ -83,6 +83,9 @@ TSaveResult SaveFileAtomically(const std::filesystem::path& path, std::string_vi
         return Failed(EISDIR, path);
     if (path.filename().empty())
         return Failed(EISDIR, path);
+    // rename(2) would replace a file we may not write; refuse it as Qt's and Win32's saves do.
+    if (exists && ::access(path.c_str(), W_OK) != 0)
+        return Failed(errno, path);
 
     std::filesystem::path temporary;
     int fd = -1;

@@ -17,13 +17,25 @@ QString QtName(const std::filesystem::path& path) {
 #endif
 }
 
-TSaveFailure FailureOf(const QSaveFile& file, const QFileInfo& target) {
+// QSaveFile refuses at open a folder it cannot create its temporary file in and a target it may
+// not write (as a WriteError, "Existing file ... is not writable").
+TSaveFailure OpenFailure(const QSaveFile& file, const QFileInfo& target) {
+    if (!target.dir().exists())
+        return TSaveFailure::NoFolder;
+    return file.error() == QFileDevice::ResourceError ? TSaveFailure::DiskFull
+                                                      : TSaveFailure::AccessDenied;
+}
+
+// Once open, Qt reports ENOSPC as a ResourceError and a quota or size limit (EDQUOT, EFBIG) as a
+// WriteError or only as a short write: a write refused for want of space, in practice.
+TSaveFailure WriteFailure(const QSaveFile& file) {
     switch (file.error()) {
-    case QFileDevice::ResourceError: // Qt's word for "no space left on device"
+    case QFileDevice::NoError:
+    case QFileDevice::ResourceError:
+    case QFileDevice::WriteError:
         return TSaveFailure::DiskFull;
-    case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return target.dir().exists() ? TSaveFailure::AccessDenied : TSaveFailure::NoFolder;
+        return TSaveFailure::AccessDenied;
     default:
         return TSaveFailure::Other;
     }
@@ -38,16 +50,16 @@ TSaveResult SaveFileAtomically(const std::filesystem::path& path, std::string_vi
     QSaveFile file(target.filePath());
     file.setDirectWriteFallback(false); // never write into the target itself
     if (!file.open(QIODevice::WriteOnly))
-        return {false, DescribeSaveFailure(FailureOf(file, target), path)};
+        return {false, DescribeSaveFailure(OpenFailure(file, target), path)};
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
-        const TSaveFailure failure = FailureOf(file, target);
+        const TSaveFailure failure = WriteFailure(file);
         file.cancelWriting();
         file.commit(); // removes the temporary file, leaves the target
         return {false, DescribeSaveFailure(failure, path)};
     }
     if (!file.commit())
-        return {false, DescribeSaveFailure(FailureOf(file, target), path)};
+        return {false, DescribeSaveFailure(WriteFailure(file), path)};
     return {true, {}};
 }
 

@@ -92,7 +92,7 @@ TSaveResult SaveFileAtomically(const std::filesystem::path& path, std::string_vi
 
     DWORD error = ERROR_SUCCESS;
     if (!WriteAll(file, bytes) || !FlushFileBuffers(file))
-        error = GetLastError();
+        error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
     CloseHandle(file);
     if (error == ERROR_SUCCESS && !MoveFileExW(temporary.c_str(), target.c_str(),
                                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
