@@ -95,6 +95,8 @@ sleep 0.3
 xdotool key e
 answer_file_dialog 'CSV に書き出す' "$out/designs/profile"
 csv="$out/designs/profile.csv"
+# The dialog goes before the program has written the file.
+for i in $(seq 50); do [ -f "$csv" ] && break; sleep 0.1; done
 [ -f "$csv" ] || fail "no file $csv"
 python3 - "$csv" <(expected_list 14) <<'PY' || fail "the CSV does not match the list"
 import sys

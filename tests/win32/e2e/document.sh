@@ -72,6 +72,8 @@ sleep 0.3
 xdotool key e
 answer_file_dialog 'CSV に書き出す' "$folder\\profile" csv
 csv="$out/designs/profile.csv"
+# The dialog goes before the program has written the file.
+for i in $(seq 50); do [ -f "$csv" ] && break; sleep 0.1; done
 [ -f "$csv" ] || fail "no file $csv: $(ls "$out/designs")"
 [ "$(head -1 "$csv")" = $'zone_radius_mm,depth_mm,depth_um\r' ] || fail "the header: $(head -1 "$csv")"
 [ "$(wc -l <"$csv")" = 16 ] || fail "not 15 rows: $(cat "$csv")"
