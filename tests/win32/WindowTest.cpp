@@ -15,6 +15,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -389,6 +390,44 @@ TEST(Win32Document, TheRecentFilesSubMenuFollowsTheListAndOpensAFile) {
     Pump();
     EXPECT_EQ(TextOf(window), L"補正板 20cm.tarvok - Tarvok");
     EXPECT_TRUE(Checked(window, L"2 mm"));
+    std::filesystem::remove_all(folder);
+}
+
+// A drop as the shell sends it: WM_DROPFILES with a DROPFILES block of wide, null-separated
+// paths ending in an empty one (the program frees it with DragFinish).
+void DropFile(HWND window, const std::wstring& path) {
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    auto* names = reinterpret_cast<wchar_t*>(drop + 1);
+    std::copy(path.begin(), path.end(), names); // GHND leaves the two closing nulls
+    GlobalUnlock(memory);
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+TEST(Win32Document, ADroppedDesignFileOpens) {
+    const auto folder = std::filesystem::temp_directory_path() / L"tarvok-win32-drop";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto design = folder / vcl::PathFromUtf8("落とした 設計.tarvok");
+    document::DesignDocument doc;
+    doc.Unit = document::DepthUnit::Micrometre;
+    ASSERT_TRUE(vcl::SaveFileAtomically(design, document::WriteDesignToml(doc, "Tarvok test")).Ok);
+    InitializeOnce();
+    TarvokHosei::TForm1 form(nullptr);
+    form.SettingsFile = folder / "settings.toml";
+    form.CreateWindow();
+    form.Peer()->Show();
+    Pump();
+    const HWND window = WindowOf(form);
+    // The window takes dropped files.
+    EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    DropFile(window, design.wstring());
+    Pump();
+    EXPECT_EQ(TextOf(window), L"落とした 設計.tarvok - Tarvok");
+    EXPECT_TRUE(Checked(window, L"µm"));
     std::filesystem::remove_all(folder);
 }
 
