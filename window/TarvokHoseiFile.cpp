@@ -268,8 +268,13 @@ void TForm1::FormDropFiles(vcl::TObject* /*Sender*/, const std::vector<vcl::Stri
 
 void TForm1::OpenFromCommandLine(const std::vector<vcl::String>& arguments) {
     const vcl::String path = DesignPathFromArguments(arguments);
-    if (!path.empty())
-        OpenDesignFile(path);
+    if (path.empty())
+        return;
+    // A name relative to the folder the program was started in is kept whole, so that the list
+    // of recent files finds it from anywhere.
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(vcl::PathFromUtf8(path), error);
+    OpenDesignFile(error ? path : vcl::Utf8FromPath(whole));
 }
 
 // The list is read afresh before each change, so that two windows open at once keep each

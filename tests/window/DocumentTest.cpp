@@ -511,6 +511,22 @@ TEST(Document, TheCommandLineOpensItsDesignOrKeepsTheStartUpOne) {
     EXPECT_TRUE(vcl::headless::Questions().empty());
 }
 
+TEST(Document, ARelativePathOnTheCommandLineIsKeptWhole) {
+    DocumentFixture f;
+    f.SaveAs(f.folder.File("relative.tarvok"));
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(f.folder.Path());
+    DocumentFixture opened;
+    opened.form.OpenFromCommandLine({"relative.tarvok"});
+    std::filesystem::current_path(started);
+    const auto kept = vcl::PathFromUtf8(opened.form.FileName());
+    EXPECT_TRUE(kept.is_absolute()) << opened.form.FileName();
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::equivalent(kept, f.folder.Path() / "relative.tarvok", error))
+        << opened.form.FileName();
+    EXPECT_EQ(opened.Title(), "relative.tarvok - Tarvok");
+}
+
 TEST(Document, OnlyADroppedDesignFileOpens) {
     DocumentFixture f;
     const std::string design = f.folder.File("dropped.tarvok");
