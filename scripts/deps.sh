@@ -21,8 +21,9 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   # running under a virtual display, driving and looking at it
   xvfb xauth xdotool xclip x11-utils imagemagick
-  # printing checks, Windows resource checks, desktop metadata checks
+  # printing checks, Windows resource checks, desktop metadata and file type checks
   poppler-utils binutils-mingw-w64-x86-64 libxml2-utils appstream desktop-file-utils
+  shared-mime-info
   python3 time
 )
 

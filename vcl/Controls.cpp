@@ -97,6 +97,8 @@ void TEdit::Refresh() {
 
 void TEdit::UserEdited(const String& text) {
     Text.AssignQuietly(text);
+    if (OnChange)
+        OnChange(this);
 }
 
 void TEdit::UserPressed(char key) {

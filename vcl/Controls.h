@@ -109,6 +109,8 @@ public:
     // A read-only field shows its text, selectable and copyable, and refuses typing.
     TNotified<bool> ReadOnly{false};
     TKeyPressEvent OnKeyPress;
+    // The user changed the text (not run when code assigns Text).
+    TNotifyEvent OnChange;
     void SelectAll();
     void Refresh() override;
 

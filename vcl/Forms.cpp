@@ -108,8 +108,20 @@ void TForm::ClientResized(int width, int height) {
 void TForm::Close() {
     if (peer_)
         peer_->Close();
-    else
+    else if (CloseQuery())
         closed_ = true;
+}
+
+bool TForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::DropFiles(const std::vector<String>& files) {
+    if (OnDropFiles && !files.empty())
+        OnDropFiles(this, files);
 }
 
 void TForm::CreateWindow() {
@@ -128,6 +140,10 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     WidgetSystem().Initialize({Title, Version, DesktopId});
+}
+
+void TApplication::SetCommandLine(int argc, const char* const* argv) {
+    Arguments = WidgetSystem().Arguments(argc, argv);
 }
 
 void TApplication::AdoptForm(TForm& form) {

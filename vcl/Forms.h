@@ -6,6 +6,7 @@
 #include "vcl/Menus.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +14,11 @@
 namespace vcl {
 
 class TFormPeer;
+
+// Asked before the form closes; setting CanClose to false keeps it open.
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+// Files dropped on the form, as UTF-8 paths.
+using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<String>& Files)>;
 
 class TForm : public TComponent {
 public:
@@ -27,6 +33,10 @@ public:
     TNotifyEvent OnCreate;
     // The client area changed size, after the anchored controls followed.
     TNotifyEvent OnResize;
+    // Asked whenever the form is about to close: Close, the close box, the window system.
+    TCloseQueryEvent OnCloseQuery;
+    // Set before the window is made: the window then takes files dropped on it.
+    TDropFilesEvent OnDropFiles;
     // The menu bar above the client area, or nullptr. Set before the window is created.
     TMainMenu* Menu = nullptr;
 
@@ -42,7 +52,7 @@ public:
     void Show();
     bool Visible() const { return shown_ && !closed_; }
     // Asks the window system to close the form; closing the main form ends the application,
-    // closing another form hides it until it is shown again.
+    // closing another form hides it until it is shown again. OnCloseQuery may refuse.
     void Close();
     bool Closed() const { return closed_; }
 
@@ -60,6 +70,10 @@ public:
     void CreateWindow();
     // For the backend: the window was closed (by Close or by the window system's close box).
     void WindowClosed() { closed_ = true; }
+    // For the backend: the window is about to close; false when OnCloseQuery refused.
+    bool CloseQuery();
+    // For the backend: files were dropped on the window.
+    void DropFiles(const std::vector<String>& files);
     TFormPeer* Peer() const { return peer_.get(); }
 
 private:
@@ -79,8 +93,13 @@ public:
     String Version;
     String DesktopId;
     bool MainFormOnTaskbar = false;
+    // The command line after the program's name, in UTF-8 (SetCommandLine).
+    std::vector<String> Arguments;
 
     void Initialize();
+    // Reads the program's arguments as the window system hands them over (on Windows its wide
+    // command line, not the narrow argv).
+    void SetCommandLine(int argc, const char* const* argv);
     // Creates a form of type T into `ref`; the first form created becomes the main form.
     template <class T>
     void CreateForm(T*& ref) {

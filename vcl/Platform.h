@@ -50,6 +50,10 @@ public:
     virtual ~TMenuItemPeer() = default;
     virtual void CaptionChanged(const String&) {}
     virtual void CheckedChanged(bool) {}
+    virtual void EnabledChanged(bool) {}
+    // A sub-menu's items were added or removed while the menu bar is up: the peer shows them
+    // anew (attaching a peer to each).
+    virtual void ItemsChanged() {}
 };
 
 // Where a form's window stands, in the window system's screen pixels.
@@ -105,6 +109,19 @@ public:
     // Asks the user where to print and prints the job there. False when the user cancelled.
     // Throws EPrintError when printing failed.
     virtual bool Print(TForm* owner, const TPrintJob& job) = 0;
+    // The unsaved-changes question and the file dialogs (Dialogs.h).
+    virtual TSaveChangesAnswer AskSaveChanges(TForm* owner, const String& caption,
+                                              const String& text) = 0;
+    virtual std::optional<String> AskFileName(TForm* owner, const TFileDialogOptions& options) = 0;
+    // The program's arguments after its name, in UTF-8. POSIX systems hand them over as bytes,
+    // UTF-8 in the locales the program supports; a window system with its own wide command line
+    // reads that instead.
+    virtual std::vector<String> Arguments(int argc, const char* const* argv) {
+        std::vector<String> arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.emplace_back(argv[i]);
+        return arguments;
+    }
 };
 
 // The widget system of the backend linked into this program.

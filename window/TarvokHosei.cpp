@@ -4,6 +4,7 @@
 #include "window/Profile.h"
 #include "window/ProfileRows.h"
 #include "window/SectionScale.h"
+#include "window/SettingsFile.h"
 #include "window/TarvokKaiseki.h"
 
 #include "vcl/Dialogs.h"
@@ -49,6 +50,11 @@ void TForm1::FormCreate(vcl::TObject* Sender) {
     EditKMH->Text = FloatToStr(R);
     RememberRadiusTexts();
     Calc(Sender);
+    // A fresh start is the start-up design with no file: nothing to save yet.
+    savedDocument_ = CurrentDocument();
+    fileSettings_ = LoadSettings(SettingsFile);
+    ShowRecentFiles();
+    UpdateTitle();
 }
 
 namespace {

@@ -8,7 +8,7 @@
 
 namespace TarvokHosei {
 
-inline constexpr FormDesign Form1Design{"Form1", 666, 442, vcl::clSkyBlue, WindowFont};
+inline constexpr FormDesign Form1Design{"Tarvok", 666, 442, vcl::clSkyBlue, WindowFont};
 
 // In creation order: later controls lie above earlier ones where they overlap. The tab order
 // runs down the fields as they stand, then 計算, the list, 印刷 and 終了. In a larger window the

@@ -30,6 +30,8 @@ void TForm1::BuildMenu() {
         item->RadioItem = design.GroupIndex != NoGroup;
         item->Checked = design.Checked;
     }
+    // The recent files come and go while the window is up (TarvokHoseiFile.cpp).
+    MenuItem("MenuRecent")->SubMenu = true;
 }
 
 vcl::TMenuItem* TForm1::MenuItem(const char* name) const {
@@ -45,6 +47,11 @@ void TForm1::WireMenu() {
             (this->*handler)(sender);
         };
     };
+    on("MenuNew", &TForm1::NewClick);
+    on("MenuOpen", &TForm1::OpenClick);
+    on("MenuSave", &TForm1::SaveClick);
+    on("MenuSaveAs", &TForm1::SaveAsClick);
+    on("MenuExportCsv", &TForm1::ExportCsvClick);
     on("MenuPrint", &TForm1::Button2Click);
     on("MenuExit", &TForm1::Button1Click);
     for (const char* name : {"MenuClassical", "MenuExact", "MenuStep10", "MenuStep5", "MenuStep2",
@@ -74,15 +81,12 @@ ListSettings TForm1::CheckedSettings() const {
 void TForm1::ListSettingsClick(vcl::TObject* /*Sender*/) {
     settings_ = CheckedSettings();
     Calc(this);
+    UpdateTitle();
 }
 
 // The analysis window is made on first use and kept: it remembers its wavelength and Abbe number.
 void TForm1::AnalysisClick(vcl::TObject* /*Sender*/) {
-    if (!FormKaiseki) {
-        FormKaiseki = Create<TFormKaiseki>();
-        FormKaiseki->CreateWindow();
-    }
-    FormKaiseki->Follow(ShownDesign(), settings_.Method);
+    AnalysisWindow()->Follow(ShownDesign(), settings_.Method);
     FormKaiseki->ShowFigures();
 }
 

@@ -21,8 +21,17 @@ inline constexpr int StepGroup = 2;
 inline constexpr int UnitGroup = 3;
 
 // clang-format off
-inline constexpr std::array<MenuItemDesign, 22> Form1Menu{{
+inline constexpr std::array<MenuItemDesign, 31> Form1Menu{{
     {"MenuFile", "", "ファイル(&F)", "", NoGroup, false},
+    {"MenuNew", "MenuFile", "新規(&N)", "Ctrl+N", NoGroup, false},
+    {"MenuOpen", "MenuFile", "開く(&O)...", "Ctrl+O", NoGroup, false},
+    {"MenuSave", "MenuFile", "上書き保存(&S)", "Ctrl+S", NoGroup, false},
+    {"MenuSaveAs", "MenuFile", "名前を付けて保存(&A)...", "Ctrl+Shift+S", NoGroup, false},
+    {"MenuFileSeparator1", "MenuFile", "-", "", NoGroup, false},
+    {"MenuExportCsv", "MenuFile", "CSV に書き出す(&E)...", "", NoGroup, false},
+    {"MenuFileSeparator2", "MenuFile", "-", "", NoGroup, false},
+    {"MenuRecent", "MenuFile", "最近使ったファイル(&R)", "", NoGroup, false},
+    {"MenuFileSeparator3", "MenuFile", "-", "", NoGroup, false},
     {"MenuPrint", "MenuFile", "印刷(&P)...", "Ctrl+P", NoGroup, false},
     {"MenuFileSeparator", "MenuFile", "-", "", NoGroup, false},
     {"MenuExit", "MenuFile", "終了(&X)", "", NoGroup, false},

@@ -76,6 +76,19 @@ void TFormKaiseki::ShowFigures() {
 }
 
 void TFormKaiseki::ButtonKaisekiClick(vcl::TObject* /*Sender*/) {
+    ReadConditions();
+}
+
+void TFormKaiseki::UseConditions(double wavelengthNm, double abbeNumber) {
+    conditions_.WavelengthNm = wavelengthNm;
+    conditions_.Abbe = abbeNumber;
+    EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
+    EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);
+    if (Visible())
+        ShowAnalysis();
+}
+
+bool TFormKaiseki::ReadConditions() {
     struct Field {
         vcl::TEdit* Edit;
         vcl::TLabel* Caption;
@@ -91,7 +104,7 @@ void TFormKaiseki::ButtonKaisekiClick(vcl::TObject* /*Sender*/) {
             vcl::ShowMessageBox(this, "入力の確認", *message, vcl::TMessageKind::Warning);
             field.Edit->SetFocus();
             field.Edit->SelectAll();
-            return;
+            return false;
         }
         field.Value = std::get<double>(result);
     }
@@ -99,6 +112,9 @@ void TFormKaiseki::ButtonKaisekiClick(vcl::TObject* /*Sender*/) {
     EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
     EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);
     ShowAnalysis();
+    if (OnConditionsChanged)
+        OnConditionsChanged(this);
+    return true;
 }
 
 void TFormKaiseki::FieldKeyPress(vcl::TObject* Sender, char& Key) {

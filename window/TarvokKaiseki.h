@@ -42,6 +42,12 @@ public:
     void ShowFigures();
     // "計算" or Enter in a field: reads the wavelength and the Abbe number, then the figures.
     void ButtonKaisekiClick(vcl::TObject* Sender);
+    // Reads the two fields as "計算" does; false (with the field's message) when one is refused.
+    bool ReadConditions();
+    // The wavelength and Abbe number of a design opened from a file, or of a new design.
+    void UseConditions(double wavelengthNm, double abbeNumber);
+    // The wavelength or the Abbe number in use changed (accepted from the fields).
+    vcl::TNotifyEvent OnConditionsChanged;
     void FieldKeyPress(vcl::TObject* Sender, char& Key);
 
     const optics::Conditions& Conditions() const { return conditions_; }

@@ -13,7 +13,8 @@ namespace TarvokHosei {
 // baseline (with Tahoma, Japanese comes from a linked font that sits higher under Wine).
 inline constexpr FontDesign FiguresFont{"MS UI Gothic", -13, false};
 
-inline constexpr FormDesign FormKaisekiDesign{"解析", 520, 584, vcl::clSkyBlue, WindowFont};
+inline constexpr FormDesign FormKaisekiDesign{"解析 - Tarvok", 520, 584, vcl::clSkyBlue,
+                                              WindowFont};
 
 // The figures end with notes in sentences, which wrap. In a larger window the figures take the
 // extra height and, with the plot and its captions below them, the extra width.

@@ -18,14 +18,14 @@ step() { echo "--- $*"; }
 fail() { echo "FAIL: $*" >&2; [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null; exit 1; }
 
 start_program() {
-  "$1" >"$out/program.log" 2>&1 &
+  "$@" >"$out/program.log" 2>&1 &
   program_pid=$!
 }
 
 wait_for_window() {
   local id i
   for i in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)
+    id=$(xdotool search --onlyvisible --name '^Tarvok$' 2>/dev/null | head -1 || true)
     if [ -n "$id" ]; then
       sleep 0.3 # let the first paint land
       echo "$id"
@@ -136,6 +136,21 @@ wait_for_window_gone() {
     sleep 0.1
   done
   fail "the window titled \"$1\" stayed open"
+}
+
+# Answers the unsaved-changes question 「変更を保存しますか？」 (a window titled "Tarvok" while
+# the main window's title begins with "*"): dont_save (Tab to 保存しない, Space), cancel (Escape)
+# or save (Return on the default 保存).
+answer_question() {
+  local box
+  box=$(wait_for_window_named '^Tarvok$')
+  focus_window "$box"
+  sleep 0.2
+  case $1 in
+    dont_save) xdotool key Tab space ;;
+    cancel) xdotool key Escape ;;
+    save) xdotool key Return ;;
+  esac
 }
 
 # Dismisses the message window $1 ("入力の確認") by Return and waits until it has gone.

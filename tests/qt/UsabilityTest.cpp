@@ -304,7 +304,7 @@ void UsabilityTest::ctrlIOpensTheAnalysisWindowBesideTheMain() {
         if (window->objectName() == QStringLiteral("FormKaiseki") && window->isVisible())
             analysis = window;
     QVERIFY(analysis);
-    QCOMPARE(analysis->windowTitle(), QStringLiteral("解析"));
+    QCOMPARE(analysis->windowTitle(), QStringLiteral("解析 - Tarvok"));
     QVERIFY(!analysis->isModal());
     auto* figures = analysis->findChild<QPlainTextEdit*>(QStringLiteral("MemoKaiseki"));
     QVERIFY(figures->isReadOnly());

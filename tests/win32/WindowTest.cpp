@@ -10,10 +10,17 @@
 #include "window/TarvokKaiseki.h"
 #include "window/TarvokShinku.h"
 
+#include "document/DesignDocument.h"
+#include "document/DesignToml.h"
+#include "document/Settings.h"
+#include "vcl/Files.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,14 +50,18 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+void InitializeOnce() {
+    static bool initialized = false;
+    if (!initialized) {
+        vcl::WidgetSystem().Initialize({"Tarvok", "test", ""});
+        initialized = true;
+    }
+}
+
 class Win32Window : public testing::Test {
 protected:
     void SetUp() override {
-        static bool initialized = false;
-        if (!initialized) {
-            vcl::WidgetSystem().Initialize({"Tarvok", "test", ""});
-            initialized = true;
-        }
+        InitializeOnce();
         form = std::make_unique<TarvokHosei::TForm1>(nullptr);
         form->CreateWindow();
         form->Peer()->Show();
@@ -570,6 +581,109 @@ TEST_F(Win32Window, TheVacuumWindowsGlassListChoosesTheConstants) {
                  reinterpret_cast<LPARAM>(list));
     Pump();
     EXPECT_FALSE(GetWindowLongW(young, GWL_STYLE) & ES_READONLY);
+}
+
+// The sub-menu of the recent files, found by its text in the ファイル menu.
+HMENU RecentMenu(HWND form) {
+    const HMENU file = GetSubMenu(GetMenu(form), 0);
+    for (int i = 0; i < GetMenuItemCount(file); ++i) {
+        wchar_t label[128] = {};
+        GetMenuStringW(file, static_cast<UINT>(i), label, 128, MF_BYPOSITION);
+        if (std::wstring(label).starts_with(L"最近使ったファイル"))
+            return GetSubMenu(file, i);
+    }
+    return nullptr;
+}
+
+std::wstring ItemText(HMENU menu, int place) {
+    wchar_t label[512] = {};
+    GetMenuStringW(menu, static_cast<UINT>(place), label, 512, MF_BYPOSITION);
+    return label;
+}
+
+// The recent files' sub-menu follows the list while the window is up, and a recent file chosen
+// from it opens, with a Japanese name and a space in its path (wide paths all the way).
+TEST(Win32Document, TheRecentFilesSubMenuFollowsTheListAndOpensAFile) {
+    const auto folder = std::filesystem::temp_directory_path() / L"tarvok-win32-recent";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto design = folder / vcl::PathFromUtf8("補正板 20cm.tarvok");
+    document::DesignDocument doc;
+    doc.StepMm = 2;
+    ASSERT_TRUE(vcl::SaveFileAtomically(design, document::WriteDesignToml(doc, "Tarvok test")).Ok);
+    document::Settings settings;
+    settings.RecentFiles = {vcl::Utf8FromPath(folder / "older.tarvok")};
+    ASSERT_TRUE(
+        vcl::SaveFileAtomically(folder / "settings.toml", document::WriteSettingsToml(settings))
+            .Ok);
+
+    InitializeOnce();
+    TarvokHosei::TForm1 form(nullptr);
+    form.SettingsFile = folder / "settings.toml";
+    form.CreateWindow();
+    form.Peer()->Show();
+    Pump();
+    const HWND window = WindowOf(form);
+    const HMENU recent = RecentMenu(window);
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(GetMenuItemCount(recent), 1);
+    EXPECT_EQ(ItemText(recent, 0),
+              L"&1 " + std::filesystem::path(folder / "older.tarvok").wstring());
+
+    // Opened by another way, the design comes to the front of the list and of the menu.
+    form.OpenFromCommandLine({vcl::Utf8FromPath(design)});
+    ASSERT_EQ(GetMenuItemCount(recent), 2);
+    EXPECT_EQ(ItemText(recent, 0), L"&1 " + design.wstring());
+    EXPECT_EQ(ItemText(recent, 1),
+              L"&2 " + std::filesystem::path(folder / "older.tarvok").wstring());
+    EXPECT_EQ(TextOf(window), L"補正板 20cm.tarvok - Tarvok");
+
+    // 新規, then the recent file from the rebuilt menu opens it again.
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(window), L"新規"), 0), 0);
+    EXPECT_EQ(TextOf(window), L"Tarvok");
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetMenuItemID(recent, 0), 0), 0);
+    Pump();
+    EXPECT_EQ(TextOf(window), L"補正板 20cm.tarvok - Tarvok");
+    EXPECT_TRUE(Checked(window, L"2 mm"));
+    std::filesystem::remove_all(folder);
+}
+
+// A drop as the shell sends it: WM_DROPFILES with a DROPFILES block of wide, null-separated
+// paths ending in an empty one (the program frees it with DragFinish).
+void DropFile(HWND window, const std::wstring& path) {
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    auto* names = reinterpret_cast<wchar_t*>(drop + 1);
+    std::copy(path.begin(), path.end(), names); // GHND leaves the two closing nulls
+    GlobalUnlock(memory);
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+TEST(Win32Document, ADroppedDesignFileOpens) {
+    const auto folder = std::filesystem::temp_directory_path() / L"tarvok-win32-drop";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto design = folder / vcl::PathFromUtf8("落とした 設計.tarvok");
+    document::DesignDocument doc;
+    doc.Unit = document::DepthUnit::Micrometre;
+    ASSERT_TRUE(vcl::SaveFileAtomically(design, document::WriteDesignToml(doc, "Tarvok test")).Ok);
+    InitializeOnce();
+    TarvokHosei::TForm1 form(nullptr);
+    form.SettingsFile = folder / "settings.toml";
+    form.CreateWindow();
+    form.Peer()->Show();
+    Pump();
+    const HWND window = WindowOf(form);
+    // The window takes dropped files.
+    EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    DropFile(window, design.wstring());
+    Pump();
+    EXPECT_EQ(TextOf(window), L"落とした 設計.tarvok - Tarvok");
+    EXPECT_TRUE(Checked(window, L"µm"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

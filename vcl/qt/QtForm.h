@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QMenuBar;
 
@@ -32,9 +34,14 @@ public:
     QWidget* Client() const { return client_; }
     // Builds the menu bar from the form's menu, when it has one.
     void BuildMenuBar();
+    // Shows the items of `parent` in `menu`, attaching a peer to each; items shown before are
+    // removed first.
+    void ShowItems(QMenu* menu, TMenuItem& parent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void AddItems(QMenu* menu, TMenuItem& parent);

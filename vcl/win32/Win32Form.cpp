@@ -63,8 +63,10 @@ Win32FormPeer::Win32FormPeer(TForm& form)
         menuBar_ = std::make_unique<Win32MenuBar>(*form.Menu);
     const SIZE size = WindowSizeFor(form, dpi_, menuBar_ != nullptr);
     // A form owned by another form is a window owned by that form's: it stays above it.
-    window_ = CreateWindowExW(0, FormClass, Widen(form.Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                              CW_USEDEFAULT, size.cx, size.cy, OwnerWindow(form),
+    // WS_EX_ACCEPTFILES is what DragAcceptFiles sets, without loading the shell at start-up.
+    const DWORD exStyle = form.OnDropFiles ? WS_EX_ACCEPTFILES : 0;
+    window_ = CreateWindowExW(exStyle, FormClass, Widen(form.Caption).c_str(), FormStyle,
+                              CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, OwnerWindow(form),
                               menuBar_ ? menuBar_->Handle() : nullptr, Instance(), this);
     if (!window_)
         throw EWidgetSystemError("Tarvok: the window could not be created.");
@@ -333,7 +335,13 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};
         return 0;
     }
+    case WM_DROPFILES:
+        form_.DropFiles(DroppedFiles(wParam));
+        return 0;
     case WM_CLOSE:
+        // The close box, Alt+F4, Close(): the form may keep the window open.
+        if (!form_.CloseQuery())
+            return 0;
         form_.WindowClosed();
         // Closing the main form ends the program; closing another form hides it.
         if (&form_ == Application.MainForm())

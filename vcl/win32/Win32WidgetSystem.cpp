@@ -115,6 +115,22 @@ public:
     bool Print(TForm* owner, const TPrintJob& job) override {
         return PrintWithDialog(owner ? WindowOf(*owner) : nullptr, job);
     }
+
+    TSaveChangesAnswer AskSaveChanges(TForm* owner, const String& caption,
+                                      const String& text) override {
+        return AskSaveChangesWin32(owner ? WindowOf(*owner) : nullptr, caption, text);
+    }
+
+    std::optional<String> AskFileName(TForm* owner, const TFileDialogOptions& options) override {
+        return AskFileNameWin32(owner ? WindowOf(*owner) : nullptr, options);
+    }
+
+    // The narrow argv holds the arguments in the ANSI code page, which cannot spell every file
+    // name: the wide command line is read instead. With no arguments there is nothing to read,
+    // and the shell library is not loaded.
+    std::vector<String> Arguments(int argc, const char* const* /*argv*/) override {
+        return argc > 1 ? WideArguments() : std::vector<String>{};
+    }
 };
 
 } // namespace
