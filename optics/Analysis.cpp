@@ -26,8 +26,8 @@ Analysis Analyse(const Design& d, Method m, const Conditions& c) {
     const double wave = c.WavelengthNm * CmPerNm;
     const FocusError classical = AfterRefocus(Plate(d, Method::Classical));
     const GlassFigures glass = GlassOf(inUse);
-    const ColourError colour = ColourOf(inUse, c.Abbe);
-    const ColourBestK best = BestColourK(d, m, c.Abbe);
+    const ColourError colour = ColourOf(inUse, c.WavelengthNm, c.Abbe);
+    const ColourBestK best = BestColourK(d, m, c.WavelengthNm, c.Abbe);
     return {.FocalLength = d.R / 2,
             .FocalRatio = d.R / (4 * d.H),
             .FocusFromVertex = FocusFromVertex(d),

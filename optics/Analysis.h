@@ -10,7 +10,7 @@ namespace optics {
 
 struct Conditions {
     double WavelengthNm = 550; // the reference wavelength λ, at which the glass's index is n
-    double Abbe = 64.2;        // the glass's Abbe number V
+    double Abbe = 64.2;        // the glass's Abbe number V; other indices by Dispersion.h
     double MirrorDiameter = 0; // cm, D_m
     bool operator==(const Conditions&) const = default;
 };

@@ -29,7 +29,7 @@ TEST(Analyse, DepthGlassAndColourFollowThePlateInUse) {
     const optics::Conditions c{};
     const optics::Analysis a = optics::Analyse(optics_test::Startup, Method::Exact, c);
     const optics::Plate exact(optics_test::Startup, Method::Exact);
-    const optics::ColourError colour = optics::ColourOf(exact, c.Abbe);
+    const optics::ColourError colour = optics::ColourOf(exact, c.WavelengthNm, c.Abbe);
     EXPECT_EQ(a.EdgeDepth, exact.Depth(optics_test::Startup.H));
     EXPECT_EQ(a.ColourBlurMax, colour.BlurMax);
     EXPECT_DOUBLE_EQ(a.ColourRmsF, colour.RmsF / (c.WavelengthNm * 1e-7));
@@ -41,7 +41,6 @@ TEST(Analyse, WavesAreCountedAtTheGivenWavelength) {
     const optics::Analysis red =
         optics::Analyse(optics_test::Startup, Method::Classical, {656.3, 64.2, 0});
     EXPECT_DOUBLE_EQ(green.ClassicalPV * 550, red.ClassicalPV * 656.3);
-    EXPECT_DOUBLE_EQ(green.ColourRmsC * 550, red.ColourRmsC * 656.3);
     EXPECT_EQ(green.ClassicalSpotRms, red.ClassicalSpotRms);
 }
 
