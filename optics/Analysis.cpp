@@ -1,6 +1,7 @@
 #include "optics/Analysis.h"
 
 #include "optics/Colour.h"
+#include "optics/Field.h"
 #include "optics/Glass.h"
 #include "optics/Plate.h"
 #include "optics/Wavefront.h"
@@ -15,10 +16,12 @@ constexpr double CmPerNm = 1e-7;
 
 } // namespace
 
-double FieldDegrees(const Design& d, double mirrorDiameter) {
+double FieldDegrees(const Plate& inUse, Method m, double mirrorDiameter) {
+    const Design& d = inUse.GetDesign();
     if (!(mirrorDiameter > 2 * d.H))
         return 0;
-    return (mirrorDiameter - 2 * d.H) / d.R * 180 / std::numbers::pi;
+    const FieldTracer tracer(CameraOf(inUse, m, mirrorDiameter), RaySet{});
+    return 2 * UnvignettedHalfField(tracer, d.n) * 180 / std::numbers::pi;
 }
 
 Analysis Analyse(const Design& d, Method m, const Conditions& c) {
@@ -44,7 +47,7 @@ Analysis Analyse(const Design& d, Method m, const Conditions& c) {
             .ColourBlurMax = colour.BlurMax,
             .KMinColourRms = best.Rms,
             .KMinColourBlur = best.Blur,
-            .FieldDegrees = FieldDegrees(d, c.MirrorDiameter)};
+            .FieldDegrees = FieldDegrees(inUse, m, c.MirrorDiameter)};
 }
 
 } // namespace optics

@@ -198,8 +198,9 @@ TEST(Analysis, WindowOpensWithTheFiguresOfTheDesignOnShowAndFollowsIt) {
     fixture.form.Button3->Click();
     ASSERT_TRUE(vcl::headless::Messages().empty());
     const std::vector<std::string> wider = Lines(*analysis->MemoKaiseki);
-    // (30 - 25.2) / 100 rad = 2.75°.
-    EXPECT_NE(std::find(wider.begin(), wider.end(), "完全照明視野: 2.75°"), wider.end());
+    // Twice the traced half-field of the exact plate, 1.337°: the first-order (30 - 25.2) / 100
+    // rad = 2.75° is 3 % too large at f/2, where the plate bends its edge rays outwards.
+    EXPECT_NE(std::find(wider.begin(), wider.end(), "完全照明視野: 2.67°"), wider.end());
 }
 
 TEST(Analysis, RefusedWavelengthChangesNothingAndNamesTheField) {
