@@ -93,6 +93,7 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     DrawSection();
     if (FormKaiseki)
         FormKaiseki->Follow(ShownDesign(), settings_.Method);
+    FollowInSpot();
     if (fallback)
         vcl::ShowMessageBox(this, "厳密解（光線追跡）", *fallback, vcl::TMessageKind::Warning);
 }

@@ -11,6 +11,7 @@
 namespace TarvokHosei {
 
 class TFormKaiseki;
+class TFormSpot;
 struct PrintContent;
 
 class TForm1 : public vcl::TForm {
@@ -38,6 +39,8 @@ public:
     vcl::TLabel* Label9 = nullptr;
     // The analysis window, made the first time 解析 is chosen.
     TFormKaiseki* FormKaiseki = nullptr;
+    // The spot-diagram window, made the first time スポットダイアグラム is chosen.
+    TFormSpot* FormSpot = nullptr;
 
     void FormCreate(vcl::TObject* Sender);
     void Button1Click(vcl::TObject* Sender);
@@ -50,6 +53,8 @@ public:
     void ListSettingsClick(vcl::TObject* Sender);
     // 表示 > 解析: opens the analysis window.
     void AnalysisClick(vcl::TObject* Sender);
+    // 表示 > スポットダイアグラム: opens the spot-diagram window.
+    void SpotClick(vcl::TObject* Sender);
     // ヘルプ > バージョン情報.
     void AboutClick(vcl::TObject* Sender);
     // Enter in a design field does what "計算" does.
@@ -68,6 +73,8 @@ public:
 private:
     void DrawSection();
     void AddAnalysis(PrintContent& content) const;
+    // The spot-diagram window follows the design, the method and the analysis' colours.
+    void FollowInSpot();
     void BuildMenu();
     void WireMenu();
     vcl::TMenuItem* MenuItem(const char* name) const;

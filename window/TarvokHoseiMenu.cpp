@@ -2,6 +2,7 @@
 #include "window/TarvokHosei.h"
 #include "window/TarvokHoseiMenuDesign.h"
 #include "window/TarvokKaiseki.h"
+#include "window/TarvokSpot.h"
 
 #include "vcl/Dialogs.h"
 
@@ -49,6 +50,7 @@ void TForm1::WireMenu() {
                              "MenuStep1", "MenuUnitMm", "MenuUnitUm"})
         on(name, &TForm1::ListSettingsClick);
     on("MenuAnalysis", &TForm1::AnalysisClick);
+    on("MenuSpot", &TForm1::SpotClick);
     on("MenuAbout", &TForm1::AboutClick);
 }
 
@@ -77,9 +79,26 @@ void TForm1::AnalysisClick(vcl::TObject* /*Sender*/) {
     if (!FormKaiseki) {
         FormKaiseki = Create<TFormKaiseki>();
         FormKaiseki->CreateWindow();
+        FormKaiseki->OnConditionsChange = [this] { FollowInSpot(); };
     }
     FormKaiseki->Follow(ShownDesign(), settings_.Method);
     FormKaiseki->ShowFigures();
+}
+
+// The spot-diagram window is made on first use and kept: it remembers its angle.
+void TForm1::SpotClick(vcl::TObject* /*Sender*/) {
+    if (!FormSpot) {
+        FormSpot = Create<TFormSpot>();
+        FormSpot->CreateWindow();
+    }
+    FollowInSpot();
+    FormSpot->ShowFigures();
+}
+
+void TForm1::FollowInSpot() {
+    if (FormSpot)
+        FormSpot->Follow(ShownDesign(), settings_.Method,
+                         FormKaiseki ? FormKaiseki->Conditions() : optics::Conditions{});
 }
 
 void TForm1::AboutClick(vcl::TObject* /*Sender*/) {

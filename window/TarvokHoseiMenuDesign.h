@@ -21,7 +21,7 @@ inline constexpr int StepGroup = 2;
 inline constexpr int UnitGroup = 3;
 
 // clang-format off
-inline constexpr std::array<MenuItemDesign, 19> Form1Menu{{
+inline constexpr std::array<MenuItemDesign, 20> Form1Menu{{
     {"MenuFile", "", "ファイル(&F)", "", NoGroup, false},
     {"MenuPrint", "MenuFile", "印刷(&P)...", "Ctrl+P", NoGroup, false},
     {"MenuFileSeparator", "MenuFile", "-", "", NoGroup, false},
@@ -39,6 +39,7 @@ inline constexpr std::array<MenuItemDesign, 19> Form1Menu{{
     {"MenuUnitUm", "MenuView", "µm(&U)", "", UnitGroup, false},
     {"MenuViewSeparator3", "MenuView", "-", "", NoGroup, false},
     {"MenuAnalysis", "MenuView", "解析(&A)...", "Ctrl+I", NoGroup, false},
+    {"MenuSpot", "MenuView", "スポットダイアグラム(&S)...", "Ctrl+D", NoGroup, false},
     {"MenuHelp", "", "ヘルプ(&H)", "", NoGroup, false},
     {"MenuAbout", "MenuHelp", "バージョン情報(&A)", "", NoGroup, false},
 }};

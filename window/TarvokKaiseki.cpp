@@ -100,6 +100,8 @@ void TFormKaiseki::ButtonKaisekiClick(vcl::TObject* /*Sender*/) {
     EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
     EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);
     ShowAnalysis();
+    if (OnConditionsChange)
+        OnConditionsChange();
 }
 
 void TFormKaiseki::FieldKeyPress(vcl::TObject* Sender, char& Key) {

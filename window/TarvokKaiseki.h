@@ -9,6 +9,7 @@
 #include "optics/Analysis.h"
 #include "vcl/Forms.h"
 
+#include <functional>
 #include <optional>
 
 namespace TarvokHosei {
@@ -38,6 +39,8 @@ public:
     void FieldKeyPress(vcl::TObject* Sender, char& Key);
 
     const optics::Conditions& Conditions() const { return conditions_; }
+    // Called when 計算 has taken a new wavelength or Abbe number: other windows follow them.
+    std::function<void()> OnConditionsChange;
 
 private:
     void BindFields();
