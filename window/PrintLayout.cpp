@@ -247,6 +247,8 @@ vcl::TPrintJob LayOutPrintPage(const PrintContent& content) {
         AddNextPageHead(page, content);
         placed = PlaceLines(page, NextListArea, next, content.Lines, placed);
     }
+    for (const vcl::TPrintPage& page : content.ExtraPages)
+        job.Pages.push_back(page);
     AddFooters(job, content.Footer);
     return job;
 }

@@ -25,6 +25,8 @@ struct PrintContent {
     vcl::String AnalysisHeading;
     std::vector<vcl::String> Analysis; // one figure a line
     vcl::String Footer;                // date and program version
+    // Pages of other windows (the spot diagrams), after the list and before the footers.
+    std::vector<vcl::TPrintPage> ExtraPages;
 };
 
 vcl::TPrintJob LayOutPrintPage(const PrintContent& content);

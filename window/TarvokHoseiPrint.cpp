@@ -5,6 +5,7 @@
 #include "window/Profile.h"
 #include "window/TarvokHosei.h"
 #include "window/TarvokKaiseki.h"
+#include "window/TarvokSpot.h"
 
 #include "optics/TraceError.h"
 
@@ -90,6 +91,9 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
     content.SectionHeading = Label6->Caption;
     AddAnalysis(content);
     content.Profile = SampledProfile(ShownDesign(), settings_.Method);
+    // The spot diagrams when their window is open, as it shows them.
+    if (FormSpot && FormSpot->Visible() && FormSpot->View())
+        content.ExtraPages.push_back(FormSpot->PrintPage());
     content.Footer = "印刷日 " + DateText(day) + "    " + vcl::Application.Title +
                      (vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version);
     return LayOutPrintPage(content);

@@ -3,6 +3,7 @@
 #include "window/TarvokSpot.h"
 
 #include "window/SpotPicture.h"
+#include "window/SpotPrint.h"
 #include "window/SpotText.h"
 #include "window/TarvokSpotDesign.h"
 
@@ -149,6 +150,16 @@ void TFormSpot::DrawPictures() {
     const FieldPlotCaptions captions = DrawFieldPlot(plot, plotWidth, plotHeight, *view_, method_);
     LabelFieldLegend->Caption = captions.Legend;
     LabelFieldScale->Caption = captions.Scale;
+}
+
+vcl::TPrintPage TFormSpot::PrintPage() const {
+    std::vector<vcl::String> lines;
+    for (int i = 0; i < MemoSpot->Lines.Count(); ++i)
+        lines.push_back(MemoSpot->Lines[i]);
+    return SpotPrintPage("スポットダイアグラム（波長 " + vcl::FloatToStr(conditions_.WavelengthNm) +
+                             " nm、アッベ数 " + vcl::FloatToStr(conditions_.Abbe) + "、主鏡口径 " +
+                             vcl::FloatToStr(design_.Dm) + " cm）",
+                         *view_, method_, lines);
 }
 
 } // namespace TarvokHosei

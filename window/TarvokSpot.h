@@ -10,6 +10,7 @@
 
 #include "optics/Field.h"
 #include "vcl/Forms.h"
+#include "vcl/Printers.h"
 
 #include <array>
 #include <optional>
@@ -45,6 +46,8 @@ public:
     // The figures on show; none when the design cannot be traced.
     const std::optional<optics::FieldView>& View() const { return view_; }
     ProfileMethod Method() const { return method_; }
+    // The page 印刷 adds for this window: the spots, the plot and the figures on show.
+    vcl::TPrintPage PrintPage() const;
     const Design& ShownDesign() const { return design_; }
 
 private:

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 
 namespace {
 
+using tarvok_test::Decimal;
 using tarvok_test::FormFixture;
 using TarvokHosei::TForm1;
 using TarvokHosei::TFormSpot;
@@ -238,6 +240,29 @@ TEST(SpotPictures, DrawTheThreeColours) {
     for (const vcl::TColor colour :
          {TarvokHosei::FColour, TarvokHosei::DesignColour, TarvokHosei::CColour})
         EXPECT_TRUE(seen.count(colour)) << colour;
+}
+
+// 印刷 adds a page with the spots, the plot and the figures while the window is open.
+TEST(SpotPrint, AddsAPageWhileTheWindowIsOpen) {
+    using namespace std::chrono;
+    FormFixture fixture;
+    const year_month_day day{year{2026}, month{12}, std::chrono::day{15}};
+    const std::size_t alone = fixture.form.PrintPage(day).Pages.size();
+    TFormSpot& spot = OpenSpot(fixture);
+    const vcl::TPrintJob job = fixture.form.PrintPage(day);
+    ASSERT_EQ(job.Pages.size(), alone + 1);
+    std::vector<std::string> texts;
+    for (const vcl::TPrintText& text : job.Pages.back().Texts)
+        texts.push_back(text.Text);
+    EXPECT_EQ(texts.front(),
+              "スポットダイアグラム（波長 550 nm、アッベ数 64.2、主鏡口径 25.2 cm）");
+    EXPECT_TRUE(Has(texts, "スポット半径 RMS（0°、単色）: 4.426 µm"));
+    EXPECT_TRUE(Has(texts, Decimal(static_cast<std::int64_t>(alone + 1)) + " / " +
+                               Decimal(static_cast<std::int64_t>(alone + 1))));
+    // Each of the four spots' dots is a stroke: far more lines than the frame and the plot.
+    EXPECT_GT(job.Pages.back().Lines.size(), 4 * spot.View()->Spots[0].Dots[1].size());
+    spot.Close();
+    EXPECT_EQ(fixture.form.PrintPage(day).Pages.size(), alone);
 }
 
 } // namespace
