@@ -20,6 +20,7 @@ constexpr vcl::TColor ExactMono = vcl::clBlack;
 constexpr vcl::TColor ExactPoly = vcl::clGray;
 constexpr vcl::TColor ClassicalMono = vcl::clBlue;
 constexpr vcl::TColor ClassicalPoly = vcl::RGB(128, 160, 255);
+constexpr vcl::TColor AiryColour = vcl::RGB(64, 64, 64);
 constexpr vcl::TColor HalfFieldColour = vcl::RGB(0, 160, 0);
 
 double CentreOf(const optics::Spot& spot) {
@@ -66,7 +67,12 @@ void DrawSpot(vcl::TCanvas& canvas, int width, int height, const optics::Spot& s
     canvas.LineTo(Round(cx), height - Margin);
     canvas.MoveTo(Margin, Round(cy));
     canvas.LineTo(width - Margin, Round(cy));
-    canvas.Pen.Color = vcl::clGray;
+    const std::array<vcl::TColor, 3> colours{FColour, DesignColour, CColour};
+    for (const std::size_t c : {2u, 1u, 0u})
+        for (const optics::SpotDot& dot : spot.Dots[c])
+            canvas.SetPixel(x(dot.Sagittal), y(dot.Tangential), colours[c]);
+    // The Airy disc over the dots, so that it shows however dense they are.
+    canvas.Pen.Color = AiryColour;
     for (int i = 0; i <= CircleSegments; ++i) {
         const double a = 2 * std::numbers::pi * i / CircleSegments;
         const int px = x(airyRadius * std::cos(a)), py = y(centre + airyRadius * std::sin(a));
@@ -75,10 +81,6 @@ void DrawSpot(vcl::TCanvas& canvas, int width, int height, const optics::Spot& s
         else
             canvas.LineTo(px, py);
     }
-    const std::array<vcl::TColor, 3> colours{FColour, DesignColour, CColour};
-    for (const std::size_t c : {2u, 1u, 0u})
-        for (const optics::SpotDot& dot : spot.Dots[c])
-            canvas.SetPixel(x(dot.Sagittal), y(dot.Tangential), colours[c]);
     // The bar, with a tick at each end.
     const int left = Margin + 2, base = height - Margin - 2, right = left + scale.BarPixels;
     canvas.Pen.Color = vcl::clBlack;
