@@ -27,8 +27,8 @@ struct SpotScale {
 SpotScale ChooseSpotScale(const optics::FieldView& view, int size);
 
 // A spot on a fresh white picture: the dots (C, then the design colour, then F over them), the
-// Airy disc of the given radius (cm) in dark grey over them about the centroid, and the scale bar at
-// the bottom left.
+// Airy disc of the given radius (cm) in dark grey over them about the centroid, and the scale bar
+// at the bottom left.
 void DrawSpot(vcl::TCanvas& canvas, int width, int height, const optics::Spot& spot,
               double airyRadius, const SpotScale& scale);
 
