@@ -259,6 +259,18 @@ TEST(SpotPrint, AddsAPageWhileTheWindowIsOpen) {
     EXPECT_TRUE(Has(texts, "スポット半径 RMS（0°、単色）: 4.426 µm"));
     EXPECT_TRUE(Has(texts, Decimal(static_cast<std::int64_t>(alone + 1)) + " / " +
                                Decimal(static_cast<std::int64_t>(alone + 1))));
+    // Everything lies on the paper, above the footer (281 mm).
+    for (const vcl::TPrintText& text : job.Pages.back().Texts) {
+        EXPECT_GE(text.At.X, 0) << text.Text;
+        EXPECT_LE(text.At.Y, 281) << text.Text;
+    }
+    for (const vcl::TPrintPolyline& line : job.Pages.back().Lines)
+        for (const vcl::TPointMm& p : line.Points) {
+            EXPECT_GE(p.X, 10);
+            EXPECT_LE(p.X, 200);
+            EXPECT_GE(p.Y, 10);
+            EXPECT_LT(p.Y, 160); // the pictures and the plot stand above the figures
+        }
     // Each of the four spots' dots is a stroke: far more lines than the frame and the plot.
     EXPECT_GT(job.Pages.back().Lines.size(), 4 * spot.View()->Spots[0].Dots[1].size());
     spot.Close();
