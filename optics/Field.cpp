@@ -17,7 +17,8 @@ namespace {
 constexpr double Degree = std::numbers::pi / 180;
 constexpr double CmPerNm = 1e-7;
 constexpr int HalfFieldSteps = 60;
-constexpr int TableIntervals = 512; // the exact profile's table: errors below 1e-15 cm
+constexpr double LargestHalfField = 30 * Degree; // far past any Schmidt camera's field
+constexpr int TableIntervals = 512;              // the exact profile's table: errors below 1e-15 cm
 
 } // namespace
 
@@ -38,14 +39,24 @@ ColourIndices IndicesOf(const Design& d, const Conditions& c) {
 
 double UnvignettedHalfField(const FieldTracer& tracer, double designIndex) {
     const double rim = tracer.Camera().Mirror.MirrorRadius;
-    auto lost = [&](double theta) { return tracer.RimReach(designIndex, theta) > rim; };
+    // A rim ray the plate reflects back (far off the axis) is lost light too.
+    auto lost = [&](double theta) {
+        try {
+            return tracer.RimReach(designIndex, theta) > rim;
+        } catch (const ETraceError&) {
+            return true;
+        }
+    };
     if (lost(0))
         return 0;
     // Bracket: the footprint moves by about R θ, so the first-order angle, doubled, is past it.
     const FieldCamera& c = tracer.Camera();
-    double kept = 0, far = std::max(2 * (rim - c.H) / c.Mirror.R, 1e-3);
-    while (!lost(far) && far < std::numbers::pi / 4)
-        kept = far, far *= 2;
+    double kept = 0, far = std::min(std::max(2 * (rim - c.H) / c.Mirror.R, 1e-3), LargestHalfField);
+    while (!lost(far)) {
+        if (far == LargestHalfField)
+            return far;
+        kept = far, far = std::min(2 * far, LargestHalfField);
+    }
     for (int i = 0; i < HalfFieldSteps; ++i) {
         const double mid = (kept + far) / 2;
         (lost(mid) ? far : kept) = mid;
@@ -58,6 +69,20 @@ double FirstOrderHalfField(const Design& d, double mirrorDiameter) {
 }
 
 namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The spot at θ, or one with no figures (NaN) when a ray cannot be traced there (a plate's edge
+// reflects the light back far off the axis).
+Spot SpotOrNothing(const FieldTracer& tracer, const ColourIndices& n, double theta,
+                   SpotDetail detail) {
+    try {
+        return tracer.At(n, theta, true, detail);
+    } catch (const ETraceError&) {
+        const SpotFigures none{NaN, NaN, NaN, NaN};
+        return {theta, NaN, none, none, {}};
+    }
+}
 
 std::optional<FieldTracer> OtherTracer(const Design& d, Method other, double mirrorDiameter,
                                        const RaySet& set) {
@@ -88,19 +113,15 @@ FieldView ViewField(const Design& d, Method m, const Conditions& c, double typed
         u > 0 ? std::array{0.0, u / 2, u, typedDegrees * Degree}
               : std::array{0.0, 0.5 * Degree, 1 * Degree, typedDegrees * Degree};
     for (std::size_t i = 0; i < angles.size(); ++i)
-        v.Spots[i] = inUse.At(n, angles[i], true);
+        v.Spots[i] = SpotOrNothing(inUse, n, angles[i], SpotDetail::Full);
     const double last = u > 0 ? 2 * u : 1 * Degree;
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     for (int i = 0; i < CurveSamples; ++i) {
         const double theta = last * i / (CurveSamples - 1);
-        const Spot a = inUse.At(n, theta, true, SpotDetail::Rms);
+        const Spot a = SpotOrNothing(inUse, n, theta, SpotDetail::Rms);
         FieldCurvePoint p{theta, a.Mono.Rms, a.Poly.Rms, NaN, NaN};
         if (other) {
-            try {
-                const Spot b = other->At(n, theta, true, SpotDetail::Rms);
-                p.MonoOther = b.Mono.Rms, p.PolyOther = b.Poly.Rms;
-            } catch (const ETraceError&) {
-            }
+            const Spot b = SpotOrNothing(*other, n, theta, SpotDetail::Rms);
+            p.MonoOther = b.Mono.Rms, p.PolyOther = b.Poly.Rms;
         }
         v.Curve.push_back(p);
     }

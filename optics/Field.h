@@ -24,8 +24,9 @@ FieldCamera CameraOf(const Plate& plate, Method m, double mirrorDiameter);
 // The indices at F, the design wavelength and C of the design's glass (Dispersion.h).
 ColourIndices IndicesOf(const Design& d, const Conditions& c);
 
-// The largest θ at which no ray of the design colour is lost at the rim: 0 if rays are lost
-// even on the axis. Along each spoke the reach on the mirror grows outwards, so the plate's rim
+// The largest θ at which no ray of the design colour is lost at the rim (or reflected back at
+// the plate): 0 if rays are lost even on the axis, and at most 30° (a larger field is not
+// looked for). Along each spoke the reach on the mirror grows outwards, so the plate's rim
 // rays are the first to be lost; their largest reach over the azimuth is followed in θ.
 double UnvignettedHalfField(const FieldTracer& tracer, double designIndex);
 
@@ -52,7 +53,8 @@ struct FieldView {
 inline constexpr int CurveSamples = 21;
 
 // Everything the spot-diagram window shows, for the mirror c.MirrorDiameter and the fourth spot
-// at typedDegrees. Throws ETraceError when the plate in use cannot be traced.
+// at typedDegrees. Throws ETraceError when the plate in use cannot be traced on the axis; a spot
+// or a curve point whose rays cannot be traced (far off the axis) has NaN figures instead.
 FieldView ViewField(const Design& d, Method m, const Conditions& c, double typedDegrees,
                     const RaySet& set = {});
 

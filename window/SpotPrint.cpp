@@ -70,10 +70,9 @@ void AddSpot(vcl::TPrintPage& page, double left, const optics::Spot& spot, doubl
                 {left + 2, base},
                 {left + 2 + bar, base},
                 {left + 2 + bar, base - 1}});
-    page.Texts.push_back(
-        {{left, SpotTop - 5},
-         AngleText(spot.Theta) + "°　ケラレ " + vcl::Format("%.2f", spot.Vignetted * 100) + " %",
-         PageFont(7)});
+    page.Texts.push_back({{left, SpotTop - 5},
+                          AngleText(spot.Theta) + "°　ケラレ " + VignettingText(spot.Vignetted),
+                          PageFont(7)});
 }
 
 void AddCurve(vcl::TPrintPage& page, const optics::FieldView& view, double xMax, double yMax,

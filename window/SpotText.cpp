@@ -21,6 +21,10 @@ vcl::String Micrometres(double cm) {
     return std::isfinite(cm) ? Format("%.3f", cm * 1e4) + " µm" : vcl::String("—");
 }
 
+vcl::String Percent(double fraction) {
+    return std::isfinite(fraction) ? Format("%.2f", fraction * 100) + " %" : vcl::String("—");
+}
+
 void AddSpot(std::vector<vcl::String>& lines, const optics::SpotFigures& f, const vcl::String& at,
              double focalLength) {
     lines.push_back(Line("スポット半径 RMS（" + at + "）", Micrometres(f.Rms)));
@@ -34,6 +38,10 @@ void AddSpot(std::vector<vcl::String>& lines, const optics::SpotFigures& f, cons
 }
 
 } // namespace
+
+vcl::String VignettingText(double fraction) {
+    return Percent(fraction);
+}
 
 vcl::String AngleText(double radians) {
     return vcl::FloatToStr(std::round(radians / Degree * 100) / 100);
@@ -60,7 +68,7 @@ std::vector<vcl::String> SpotLines(const optics::FieldView& view, double R) {
         AddSpot(lines, spot.Mono, angle + "°、単色", R / 2);
         AddSpot(lines, spot.Poly, angle + "°、3色", R / 2);
     }
-    if (view.Spots[0].Vignetted > 0)
+    if (view.Spots[0].Vignetted > 0) // NaN: not traced, no note
         lines.push_back(
             "注意: 主鏡の縁が光を遮ります。補正板は縁の光線を外へ曲げるので、軸上でも " +
             Format("%.2f", view.Spots[0].Vignetted * 100) +

@@ -13,6 +13,9 @@ namespace TarvokHosei {
 // The angle as the labels write it: rounded to 0.01°, no trailing zeros ("0", "0.5", "1.34").
 vcl::String AngleText(double radians);
 
+// The vignetted fraction as a percentage to two decimals, or "—" where the spot is not traced.
+vcl::String VignettingText(double fraction);
+
 // Angles that round to the same text are listed once (the typed angle may repeat one of the
 // others). R is the mirror's radius (cm), for the arcseconds (focal length R / 2).
 std::vector<vcl::String> SpotLines(const optics::FieldView& view, double R);

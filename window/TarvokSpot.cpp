@@ -141,7 +141,7 @@ void TFormSpot::DrawPictures() {
         DrawSpot(ImageSpot[i]->Canvas(), SpotPictureSize, SpotPictureSize, spot, view_->AiryRadius,
                  scale);
         LabelSpot[i]->Caption =
-            AngleText(spot.Theta) + "°　ケラレ " + vcl::Format("%.2f", spot.Vignetted * 100) + " %";
+            AngleText(spot.Theta) + "°　ケラレ " + VignettingText(spot.Vignetted);
     }
     LabelSpotScale->Caption =
         "目盛り: " + vcl::FloatToStr(scale.BarMicrometres) +

@@ -378,4 +378,20 @@ TEST(FieldView, WithNoUnvignettedFieldTheSpotsStandAtHalfAndOneDegree) {
     EXPECT_GT(v.Spots[0].Vignetted, 0.01);
 }
 
+// A mirror as wide as its sphere leaves the half-field unbounded: it is looked for up to 30°.
+// A spot whose light the rim cuts off entirely has no figures.
+TEST(FieldView, FarFieldsAreCappedAndLostSpotsHaveNoFigures) {
+    const optics::FieldView wide =
+        optics::ViewField(optics_test::Startup, Method::Exact, {550, 64.2, 200}, 10);
+    EXPECT_DOUBLE_EQ(wide.HalfField, 30 * Degree);
+    for (const optics::FieldCurvePoint& p : wide.Curve)
+        EXPECT_TRUE(std::isfinite(p.MonoInUse) || p.Theta > 30 * Degree) << p.Theta;
+    const optics::FieldView lost =
+        optics::ViewField({5, 1000, 1.52, 1.1}, Method::Exact, {550, 64.2, 10.5}, 10);
+    EXPECT_EQ(lost.Spots[3].Vignetted, 1);
+    EXPECT_TRUE(std::isnan(lost.Spots[3].Mono.Rms));
+    EXPECT_TRUE(std::isnan(lost.Spots[3].Poly.Ee80));
+    EXPECT_TRUE(lost.Spots[3].Dots[1].empty());
+}
+
 } // namespace
