@@ -310,6 +310,8 @@ vcl::TPrintJob LayOutPrintPage(const PrintContent& content) {
         AddNextPageHead(page, content);
         placed = PlaceLines(page, NextListArea, next, content.Lines, placed);
     }
+    for (const vcl::TPrintPage& page : content.ExtraPages)
+        job.Pages.push_back(page);
     if (content.Workshop)
         AddWorkshopPage(job, *content.Workshop);
     AddFooters(job, content.Footer);

@@ -40,6 +40,8 @@ struct PrintContent {
     std::vector<vcl::String> Analysis; // one figure a line
     vcl::String Footer;                // date and program version
     std::optional<WorkshopContent> Workshop;
+    // Pages of other windows (the spot diagrams), after the list and before the footers.
+    std::vector<vcl::TPrintPage> ExtraPages;
 };
 
 // The Ronchigram's picture size in cells on paper, and its side in mm.

@@ -9,6 +9,7 @@
 
 #include "document/DesignDocument.h"
 #include "document/Settings.h"
+#include "optics/Analysis.h"
 
 #include <array>
 #include <chrono>
@@ -21,6 +22,7 @@ namespace TarvokHosei {
 class TFormKaiseki;
 class TFormShinku;
 class TFormRonchi;
+class TFormSpot;
 struct PrintContent;
 
 class TForm1 : public vcl::TForm {
@@ -51,6 +53,8 @@ public:
     // The workshop's windows, each made the first time it is chosen.
     TFormShinku* FormShinku = nullptr;
     TFormRonchi* FormRonchi = nullptr;
+    // The spot-diagram window, made the first time スポットダイアグラム is chosen.
+    TFormSpot* FormSpot = nullptr;
 
     void FormCreate(vcl::TObject* Sender);
     void Button1Click(vcl::TObject* Sender);
@@ -66,6 +70,8 @@ public:
     // 製作 > 真空法 and 製作 > ロンキーテスト: open the workshop's windows.
     void VacuumClick(vcl::TObject* Sender);
     void RonchiClick(vcl::TObject* Sender);
+    // 表示 > スポットダイアグラム: opens the spot-diagram window.
+    void SpotClick(vcl::TObject* Sender);
     // ヘルプ > バージョン情報.
     void AboutClick(vcl::TObject* Sender);
     // Enter in a design field does what "計算" does.
@@ -148,6 +154,10 @@ private:
     void AddWorkshop(PrintContent& content) const;
     // The windows that follow the design on show get it, with the method.
     void FollowDesign();
+    // The spot-diagram window follows the design, the method and the analysis' colours.
+    void FollowInSpot();
+    // The analysis window's accepted wavelength and Abbe number, with the mirror on show.
+    optics::Conditions AnalysisConditions() const;
     void BuildMenu();
     void WireMenu();
     vcl::TMenuItem* MenuItem(const char* name) const;

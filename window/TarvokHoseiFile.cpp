@@ -78,6 +78,8 @@ TFormKaiseki* TForm1::AnalysisWindow() {
             wavelengthNm_ = FormKaiseki->Conditions().WavelengthNm;
             abbeNumber_ = FormKaiseki->Conditions().Abbe;
             UpdateTitle();
+            // The other windows use the same colours.
+            FollowDesign();
         };
         for (vcl::TEdit* field : {FormKaiseki->EditHacho, FormKaiseki->EditAbbe})
             field->OnChange = [this](vcl::TObject*) { UpdateTitle(); };

@@ -4,6 +4,7 @@
 #include "window/TarvokKaiseki.h"
 #include "window/TarvokRonchi.h"
 #include "window/TarvokShinku.h"
+#include "window/TarvokSpot.h"
 
 #include "vcl/Dialogs.h"
 
@@ -60,6 +61,7 @@ void TForm1::WireMenu() {
     on("MenuAnalysis", &TForm1::AnalysisClick);
     on("MenuVacuum", &TForm1::VacuumClick);
     on("MenuRonchi", &TForm1::RonchiClick);
+    on("MenuSpot", &TForm1::SpotClick);
     on("MenuAbout", &TForm1::AboutClick);
 }
 
@@ -109,15 +111,39 @@ void TForm1::RonchiClick(vcl::TObject* /*Sender*/) {
     FormRonchi->ShowFigures();
 }
 
+// The spot-diagram window is made on first use and kept: it remembers its angle.
+void TForm1::SpotClick(vcl::TObject* /*Sender*/) {
+    if (!FormSpot) {
+        FormSpot = Create<TFormSpot>();
+        FormSpot->CreateWindow();
+    }
+    FollowInSpot();
+    FormSpot->ShowFigures();
+}
+
+// The conditions of the analysis as accepted, whether or not its window has been made (a design
+// file brings them too).
+optics::Conditions TForm1::AnalysisConditions() const {
+    optics::Conditions conditions;
+    conditions.WavelengthNm = wavelengthNm_;
+    conditions.Abbe = abbeNumber_;
+    conditions.MirrorDiameter = Dm;
+    return conditions;
+}
+
 void TForm1::FollowDesign() {
     if (FormKaiseki)
         FormKaiseki->Follow(ShownDesign(), settings_.Method);
-    const double wavelength =
-        FormKaiseki ? FormKaiseki->Conditions().WavelengthNm : optics::Conditions{}.WavelengthNm;
     if (FormShinku)
-        FormShinku->Follow(ShownDesign(), settings_.Method, wavelength);
+        FormShinku->Follow(ShownDesign(), settings_.Method, wavelengthNm_);
     if (FormRonchi)
         FormRonchi->Follow(ShownDesign(), settings_.Method);
+    FollowInSpot();
+}
+
+void TForm1::FollowInSpot() {
+    if (FormSpot)
+        FormSpot->Follow(ShownDesign(), settings_.Method, AnalysisConditions());
 }
 
 void TForm1::AboutClick(vcl::TObject* /*Sender*/) {

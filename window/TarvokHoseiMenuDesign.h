@@ -21,7 +21,7 @@ inline constexpr int StepGroup = 2;
 inline constexpr int UnitGroup = 3;
 
 // clang-format off
-inline constexpr std::array<MenuItemDesign, 31> Form1Menu{{
+inline constexpr std::array<MenuItemDesign, 32> Form1Menu{{
     {"MenuFile", "", "ファイル(&F)", "", NoGroup, false},
     {"MenuNew", "MenuFile", "新規(&N)", "Ctrl+N", NoGroup, false},
     {"MenuOpen", "MenuFile", "開く(&O)...", "Ctrl+O", NoGroup, false},
@@ -48,6 +48,7 @@ inline constexpr std::array<MenuItemDesign, 31> Form1Menu{{
     {"MenuUnitUm", "MenuView", "µm(&U)", "", UnitGroup, false},
     {"MenuViewSeparator3", "MenuView", "-", "", NoGroup, false},
     {"MenuAnalysis", "MenuView", "解析(&A)...", "Ctrl+I", NoGroup, false},
+    {"MenuSpot", "MenuView", "スポットダイアグラム(&S)...", "Ctrl+D", NoGroup, false},
     {"MenuMake", "", "製作(&M)", "", NoGroup, false},
     {"MenuVacuum", "MenuMake", "真空法(&V)...", "", NoGroup, false},
     {"MenuRonchi", "MenuMake", "ロンキーテスト(&R)...", "", NoGroup, false},

@@ -7,6 +7,7 @@
 #include "window/TarvokKaiseki.h"
 #include "window/TarvokRonchi.h"
 #include "window/TarvokShinku.h"
+#include "window/TarvokSpot.h"
 
 #include "optics/TraceError.h"
 
@@ -113,6 +114,9 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
     AddAnalysis(content);
     AddWorkshop(content);
     content.Profile = SampledProfile(ShownDesign(), settings_.Method);
+    // The spot diagrams when their window is open, as it shows them.
+    if (FormSpot && FormSpot->Visible() && FormSpot->View())
+        content.ExtraPages.push_back(FormSpot->PrintPage());
     content.Footer = "印刷日 " + DateText(day) + "    " + vcl::Application.Title +
                      (vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version);
     return LayOutPrintPage(content);

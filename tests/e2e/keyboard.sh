@@ -64,8 +64,8 @@ figures=$(copy_selection)
 printf '%s\n' "$figures" >"$out/analysis.txt"
 grep -q '^焦点距離: 50 cm$' <<<"$figures" || fail "no focal length in: $figures"
 grep -q '^焦点位置（鏡の頂点から）: 49.7803 cm$' <<<"$figures" || fail "no focus in: $figures"
-# (30 - 25.2) / 100 rad
-grep -q '^完全照明視野: 2.75°$' <<<"$figures" || fail "no field of 2.75° in: $figures"
+# Twice the exact plate's traced half-field (first order: (30 - 25.2) / 100 rad = 2.75°)
+grep -q '^完全照明視野: 2.67°$' <<<"$figures" || fail "no field of 2.67° in: $figures"
 grep -q '^除去するガラスの体積: 1.316 cm³$' <<<"$figures" || fail "no exact glass volume in: $figures"
 
 step "ファイル > 終了 (Alt+F, X), 保存しない ends the program with code 0, analysis window and all"
