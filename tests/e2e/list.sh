@@ -73,7 +73,8 @@ white $((465 + wider - 30)) 300 || fail "the list does not reach $((465 + wider 
 white 320 $((428 + taller - 30)) || fail "the list does not reach down the taller window (see $out/large.png)"
 expect_whole_rows "$out/large.png" "$wider" "$taller"
 
-step "終了, where it stood, ends the program with code 0"
+step "終了, where it stood, asks about the changed step; 保存しない ends the program with code 0"
 xdotool mousemove --window "$window" $((160 + 123 / 2)) $((menu + 347 + 81 / 2)) click 1
+answer_question dont_save
 expect_exit 5 0
 echo "e2e passed"

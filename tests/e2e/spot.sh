@@ -62,10 +62,11 @@ xdotool key Return
 message=$(wait_for_window_named '^入力の確認$')
 dismiss_message "$message"
 
-step "ファイル > 終了 (Alt+F, X) ends the program with code 0, spot window and all"
+step "ファイル > 終了 (Alt+F, X), 保存しない ends the program with code 0, spot window and all"
 focus_window "$window"
 xdotool key alt+f
 sleep 0.3
 xdotool key x
+answer_question dont_save
 expect_exit 5 0
 echo "e2e passed"
