@@ -1,5 +1,5 @@
-// The program's entry: start the application, create the corrector-plate window, run until it
-// closes.
+// The program's entry: start the application, create the corrector-plate window (with the design
+// named on the command line, if any), run until it closes.
 #include "app/Version.h"
 
 #include "vcl/Forms.h"
@@ -7,7 +7,7 @@
 
 #include <exception>
 
-int main() {
+int main(int argc, char** argv) {
     using namespace vcl;
     using TarvokHosei::Form1;
     using TarvokHosei::TForm1;
@@ -16,8 +16,12 @@ int main() {
         Application.Version = TarvokVersion::Version;
         Application.DesktopId = TarvokVersion::DesktopId;
         Application.Initialize();
+        Application.SetCommandLine(argc, argv);
         Application.MainFormOnTaskbar = true;
         Application.CreateForm(Form1);
+        // `Tarvok design.tarvok`: a file that cannot be opened gives its message, and the window
+        // keeps the start-up design.
+        Form1->OpenFromCommandLine(Application.Arguments);
         Application.Run();
     } catch (const std::exception& error) {
         Application.ShowException(error);

@@ -1,7 +1,7 @@
 # Packaging resources for the Tarvok executable: the Qt window icon, the Windows icon, version
-# block and manifest, the freedesktop desktop entry, AppStream record and icons, and their
-# install rules. It does not create the target: include it after add_executable(Tarvok ...),
-# with Qt6 already found and GNUInstallDirs already included.
+# block and manifest, the freedesktop desktop entry, design file type, AppStream record and
+# icons, and their install rules. It does not create the target: include it after
+# add_executable(Tarvok ...), with Qt6 already found and GNUInstallDirs already included.
 #
 # The PNGs and the .ico are rendered from icons/tarvok.svg and committed; after editing the
 # SVG, render them again from app/icons with
@@ -69,6 +69,11 @@ install(TARGETS Tarvok RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(UNIX AND NOT APPLE)
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/${TARVOK_APP_ID}.desktop"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  # The design file type: *.tarvok is application/x-tarvok, which the desktop entry opens.
+  # Packagers run update-mime-database after installing (Debian's triggers do it themselves).
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/${TARVOK_APP_ID}.mime.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+          RENAME "${TARVOK_APP_ID}.xml")
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${TARVOK_APP_ID}.metainfo.xml"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
   foreach(size IN LISTS TARVOK_ICON_SIZES)

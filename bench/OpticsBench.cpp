@@ -1,6 +1,8 @@
 // How long the optics take: the exact list at start-up in 1 mm steps, the exact list of a
-// 1000 cm plate in 1 mm steps, and the whole analysis of the start-up design.
+// 1000 cm plate in 1 mm steps, the whole analysis of the start-up design, and the field: all the
+// spot-diagram window's figures, and one field angle at one colour.
 #include "optics/Analysis.h"
+#include "optics/Field.h"
 #include "optics/Plate.h"
 
 #include <benchmark/benchmark.h>
@@ -52,5 +54,29 @@ void AnalysisAtStartupExact(benchmark::State& state) {
             optics::Analyse(Startup, optics::Method::Exact, optics::Conditions{}));
 }
 BENCHMARK(AnalysisAtStartupExact)->Unit(benchmark::kMillisecond);
+
+// Everything the spot-diagram window shows, for the start-up design (its mirror as large as the
+// plate) and for a 30 cm mirror: four spots in three colours and both methods' curves.
+void FieldViewAtStartup(benchmark::State& state) {
+    const auto method = static_cast<optics::Method>(state.range(0));
+    const optics::Conditions c{550, 64.2, static_cast<double>(state.range(1)) / 10};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(optics::ViewField(Startup, method, c, 1.0));
+}
+BENCHMARK(FieldViewAtStartup)
+    ->ArgsProduct({{0, 1}, {252, 300}})
+    ->ArgNames({"exact", "mirror_mm"})
+    ->Unit(benchmark::kMillisecond);
+
+// One field angle (1°) at the design wavelength: the plate's camera made once.
+void OneFieldAngleMono(benchmark::State& state) {
+    const auto method = static_cast<optics::Method>(state.range(0));
+    const optics::FieldTracer tracer(optics::CameraOf(optics::Plate(Startup, method), method, 30),
+                                     {});
+    const optics::ColourIndices n{Startup.n, Startup.n, Startup.n};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tracer.At(n, 3.14159265358979323846 / 180, false));
+}
+BENCHMARK(OneFieldAngleMono)->Arg(0)->Arg(1)->ArgName("exact")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "optics/Analysis.h"
 
 #include "optics/Colour.h"
+#include "optics/Field.h"
 #include "optics/Glass.h"
 #include "optics/Plate.h"
 #include "optics/Wavefront.h"
@@ -15,10 +16,12 @@ constexpr double CmPerNm = 1e-7;
 
 } // namespace
 
-double FieldDegrees(const Design& d, double mirrorDiameter) {
+double FieldDegrees(const Plate& inUse, Method m, double mirrorDiameter) {
+    const Design& d = inUse.GetDesign();
     if (!(mirrorDiameter > 2 * d.H))
         return 0;
-    return (mirrorDiameter - 2 * d.H) / d.R * 180 / std::numbers::pi;
+    const FieldTracer tracer(CameraOf(inUse, m, mirrorDiameter), RaySet{});
+    return 2 * UnvignettedHalfField(tracer, d.n) * 180 / std::numbers::pi;
 }
 
 Analysis Analyse(const Design& d, Method m, const Conditions& c) {
@@ -26,8 +29,8 @@ Analysis Analyse(const Design& d, Method m, const Conditions& c) {
     const double wave = c.WavelengthNm * CmPerNm;
     const FocusError classical = AfterRefocus(Plate(d, Method::Classical));
     const GlassFigures glass = GlassOf(inUse);
-    const ColourError colour = ColourOf(inUse, c.Abbe);
-    const ColourBestK best = BestColourK(d, m, c.Abbe);
+    const ColourError colour = ColourOf(inUse, c.WavelengthNm, c.Abbe);
+    const ColourBestK best = BestColourK(d, m, c.WavelengthNm, c.Abbe);
     return {.FocalLength = d.R / 2,
             .FocalRatio = d.R / (4 * d.H),
             .FocusFromVertex = FocusFromVertex(d),
@@ -44,7 +47,7 @@ Analysis Analyse(const Design& d, Method m, const Conditions& c) {
             .ColourBlurMax = colour.BlurMax,
             .KMinColourRms = best.Rms,
             .KMinColourBlur = best.Blur,
-            .FieldDegrees = FieldDegrees(d, c.MirrorDiameter)};
+            .FieldDegrees = FieldDegrees(inUse, m, c.MirrorDiameter)};
 }
 
 } // namespace optics

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "optics/Design.h"
+#include "optics/Plate.h"
 
 namespace optics {
 
 struct Conditions {
     double WavelengthNm = 550; // the reference wavelength λ, at which the glass's index is n
-    double Abbe = 64.2;        // the glass's Abbe number V
+    double Abbe = 64.2;        // the glass's Abbe number V; other indices by Dispersion.h
     double MirrorDiameter = 0; // cm, D_m
     bool operator==(const Conditions&) const = default;
 };
@@ -27,11 +28,13 @@ struct Analysis {
     double ColourRmsF, ColourRmsC;                 // waves at WavelengthNm, plate in use
     double ColourBlurMax;                          // cm, plate in use
     double KMinColourRms, KMinColourBlur;          // plate in use's method
-    double FieldDegrees; // full field 2θ in degrees, 0 if the mirror is no larger than the plate
+    double FieldDegrees; // the fully illuminated field 2θu in degrees (Field.h), 0 if none
 };
 
-// The fully illuminated field: 2θ = (D_m - 2 H) / R radians, in degrees; 0 when D_m <= 2 H.
-double FieldDegrees(const Design& d, double mirrorDiameter);
+// The fully illuminated field 2θu in degrees: θu the largest field angle at which the rim cuts
+// off no ray of the plate (Field.h's trace); 0 when no mirror is given or rays are lost even on
+// the axis. Throws ETraceError when the plate cannot be traced.
+double FieldDegrees(const Plate& inUse, Method m, double mirrorDiameter);
 
 // Readings behind the figures (each reproduces the reference figures of the start-up design):
 // - waves are counted at the reference wavelength λ, the colour ones too (not at the F or C line);

@@ -1,5 +1,6 @@
 #include "optics/Colour.h"
 
+#include "optics/Dispersion.h"
 #include "optics/Pupil.h"
 #include "optics/Trace.h"
 
@@ -53,17 +54,17 @@ double RmsAboutMean(const std::vector<double>& values) {
 
 } // namespace
 
-double IndexF(const Design& d, double abbe) {
-    return d.n + (d.n - 1) / (2 * abbe);
+double IndexF(const Design& d, double wavelengthNm, double abbe) {
+    return CauchyThrough(d.n, wavelengthNm, abbe).Index(LineFNm);
 }
 
-double IndexC(const Design& d, double abbe) {
-    return d.n - (d.n - 1) / (2 * abbe);
+double IndexC(const Design& d, double wavelengthNm, double abbe) {
+    return CauchyThrough(d.n, wavelengthNm, abbe).Index(LineCNm);
 }
 
-ColourError ColourOf(const Plate& plate, double abbe) {
+ColourError ColourOf(const Plate& plate, double wavelengthNm, double abbe) {
     const Design& d = plate.GetDesign();
-    const Colours n{d.n, IndexF(d, abbe), IndexC(d, abbe)};
+    const Colours n{d.n, IndexF(d, wavelengthNm, abbe), IndexC(d, wavelengthNm, abbe)};
     const double focusZ = FocusFromCentre(d);
     std::vector<double> shiftF, shiftC;
     for (const PupilNode& x : PupilNodes()) {

@@ -8,10 +8,10 @@
 
 namespace optics {
 
-// The design index lies midway between n_F and n_C, with n_F - n_C = (n - 1) / V (the Abbe
-// number's definition, taking the design index as n_d's stand-in).
-double IndexF(const Design& d, double abbe);
-double IndexC(const Design& d, double abbe);
+// The indices at the F and C lines of the glass whose index at the design wavelength (nm) is the
+// design's n, with the Abbe number V (Dispersion.h).
+double IndexF(const Design& d, double wavelengthNm, double abbe);
+double IndexC(const Design& d, double wavelengthNm, double abbe);
 
 struct ColourError {
     double RmsF; // cm: RMS of (OPD at F - OPD at the design colour) over the disc, piston removed
@@ -24,7 +24,7 @@ struct ColourError {
 // common focus), so the difference is the colour part alone. On the axis the difference has no
 // tilt; only its area-weighted mean (piston, which does not change the image) is removed, and no
 // r² term: the focus is held. Throws ETraceError when a ray cannot be traced.
-ColourError ColourOf(const Plate& plate, double abbe);
+ColourError ColourOf(const Plate& plate, double wavelengthNm, double abbe);
 
 struct ColourBestK {
     double Rms;  // the k in [0, 2], to 0.01, with the smallest max(RmsF, RmsC)
@@ -33,6 +33,6 @@ struct ColourBestK {
 
 // Searches plates of the given method over k (other data as in d): every 0.1, then every 0.01
 // within 0.1 of the best. A k whose plate cannot be traced is passed over; NaN if none can be.
-ColourBestK BestColourK(const Design& d, Method m, double abbe);
+ColourBestK BestColourK(const Design& d, Method m, double wavelengthNm, double abbe);
 
 } // namespace optics

@@ -23,7 +23,8 @@ struct Figures {
 // The colour figures of each k on the 0.01 grid, worked out once when first asked for.
 class KGrid {
 public:
-    KGrid(const Design& d, Method m, double abbe) : D(d), M(m), Abbe(abbe) {}
+    KGrid(const Design& d, Method m, double wavelengthNm, double abbe)
+        : D(d), M(m), WavelengthNm(wavelengthNm), Abbe(abbe) {}
 
     const Figures& At(int i) {
         std::optional<Figures>& f = Cache[static_cast<std::size_t>(i)];
@@ -37,7 +38,7 @@ private:
         Design d = D;
         d.k = i / 100.0;
         try {
-            const ColourError e = ColourOf(Plate(d, M), Abbe);
+            const ColourError e = ColourOf(Plate(d, M), WavelengthNm, Abbe);
             return {std::max(e.RmsF, e.RmsC), e.BlurMax};
         } catch (const ETraceError&) {
             return {Untraceable, Untraceable};
@@ -46,6 +47,7 @@ private:
 
     Design D;
     Method M;
+    double WavelengthNm;
     double Abbe;
     std::array<std::optional<Figures>, Hundredths + 1> Cache;
 };
@@ -73,8 +75,8 @@ double SearchK(KGrid& grid, double Figures::*figure) {
 
 } // namespace
 
-ColourBestK BestColourK(const Design& d, Method m, double abbe) {
-    KGrid grid(d, m, abbe);
+ColourBestK BestColourK(const Design& d, Method m, double wavelengthNm, double abbe) {
+    KGrid grid(d, m, wavelengthNm, abbe);
     const double rms = SearchK(grid, &Figures::Rms);
     return {rms, SearchK(grid, &Figures::Blur)};
 }

@@ -9,20 +9,22 @@ namespace {
 
 constexpr int NodeCount = 64;
 
+} // namespace
+
 // Gauss-Legendre nodes on [-1, 1]: roots of P_N by Newton's method from the usual first guess
 // cos(π (i - 1/4) / (N + 1/2)); weights 2 / ((1 - x²) P_N'(x)²) (Abramowitz & Stegun 25.4.29).
-std::vector<PupilNode> MakeNodes() {
+std::vector<PupilNode> GaussLegendreNodes(int count) {
     std::vector<PupilNode> nodes;
-    for (int i = 1; i <= NodeCount; ++i) {
-        double x = std::cos(std::numbers::pi * (i - 0.25) / (NodeCount + 0.5));
+    for (int i = 1; i <= count; ++i) {
+        double x = std::cos(std::numbers::pi * (i - 0.25) / (count + 0.5));
         double derivative = 1;
         for (int iteration = 0; iteration < 100; ++iteration) {
             double previous = 1, p = x;
-            for (int j = 2; j <= NodeCount; ++j) {
+            for (int j = 2; j <= count; ++j) {
                 const double next = ((2 * j - 1) * x * p - (j - 1) * previous) / j;
                 previous = p, p = next;
             }
-            derivative = NodeCount * (x * p - previous) / (x * x - 1);
+            derivative = count * (x * p - previous) / (x * x - 1);
             const double dx = p / derivative;
             x -= dx;
             if (std::abs(dx) < 1e-16)
@@ -35,10 +37,8 @@ std::vector<PupilNode> MakeNodes() {
     return nodes;
 }
 
-} // namespace
-
 const std::vector<PupilNode>& PupilNodes() {
-    static const std::vector<PupilNode> nodes = MakeNodes();
+    static const std::vector<PupilNode> nodes = GaussLegendreNodes(NodeCount);
     return nodes;
 }
 

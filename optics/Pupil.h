@@ -18,6 +18,9 @@ struct PupilNode {
 // 64 nodes: exact for polynomials in U up to degree 127.
 const std::vector<PupilNode>& PupilNodes();
 
+// The same rule with `count` nodes: U the node on [0, 1], Rho = sqrt(U), weights summing to 1.
+std::vector<PupilNode> GaussLegendreNodes(int count);
+
 struct Extreme {
     double At;
     double Value;

@@ -32,14 +32,19 @@ Refocus FitRefocus(const std::vector<double>& opd) {
 
 // The ray heights in the plane z = zF + t are y_i + t m_i; the mean square is smallest at
 // t = -<y m> / <m²>.
-double SpotRms(const std::vector<TracedRay>& rays, double focusZ) {
+double SpotPlane(const std::vector<TracedRay>& rays, double focusZ) {
     const std::vector<PupilNode>& nodes = PupilNodes();
     double ym = 0, mm = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const double m = rays[i].Direction.Y / rays[i].Direction.Z;
         ym += nodes[i].Weight * HeightAt(rays[i], focusZ) * m, mm += nodes[i].Weight * m * m;
     }
-    const double z = focusZ - (mm > 0 ? ym / mm : 0);
+    return focusZ - (mm > 0 ? ym / mm : 0);
+}
+
+double SpotRms(const std::vector<TracedRay>& rays, double focusZ) {
+    const std::vector<PupilNode>& nodes = PupilNodes();
+    const double z = SpotPlane(rays, focusZ);
     double sum = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const double y = HeightAt(rays[i], z);
@@ -48,7 +53,21 @@ double SpotRms(const std::vector<TracedRay>& rays, double focusZ) {
     return std::sqrt(sum);
 }
 
+std::vector<TracedRay> AxialRays(const Plate& plate) {
+    const Design& d = plate.GetDesign();
+    std::vector<TracedRay> rays;
+    for (const PupilNode& x : PupilNodes()) {
+        const double h = x.Rho * d.H;
+        rays.push_back(TraceAxialRay(d.R, d.n, h, plate.At(h)));
+    }
+    return rays;
+}
+
 } // namespace
+
+double SpotFocusFromCentre(const Plate& plate) {
+    return SpotPlane(AxialRays(plate), FocusFromCentre(plate.GetDesign()));
+}
 
 FocusError AfterRefocus(const Plate& plate) {
     const Design& d = plate.GetDesign();
@@ -58,12 +77,10 @@ FocusError AfterRefocus(const Plate& plate) {
         return TraceAxialRay(d.R, d.n, h, plate.At(h));
     };
     const std::vector<PupilNode>& nodes = PupilNodes();
-    std::vector<TracedRay> rays;
+    const std::vector<TracedRay> rays = AxialRays(plate);
     std::vector<double> opd;
-    for (const PupilNode& x : nodes) {
-        rays.push_back(trace(x.Rho));
-        opd.push_back(PupilPathDifference(rays.back(), d.R, focusZ));
-    }
+    for (const TracedRay& ray : rays)
+        opd.push_back(PupilPathDifference(ray, d.R, focusZ));
     const Refocus fit = FitRefocus(opd);
     double square = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {

@@ -21,4 +21,8 @@ struct FocusError {
 // Throws ETraceError when a ray cannot be traced.
 FocusError AfterRefocus(const Plate& plate);
 
+// Where that plane of the smallest RMS spot lies: its distance from C towards the mirror (cm), at
+// the design index, with the full aperture. Throws ETraceError when a ray cannot be traced.
+double SpotFocusFromCentre(const Plate& plate);
+
 } // namespace optics

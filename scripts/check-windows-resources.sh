@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the program's packaging resources from Linux: compiles the configured Tarvok.rc with
-# the MinGW cross windres, and validates the manifest, the desktop entry and the AppStream
-# record. It does not build the program; configure the project first.
+# the MinGW cross windres, and validates the manifest, the desktop entry, the design file type
+# and the AppStream record. It does not build the program; configure the project first.
 #
 # Usage: scripts/check-windows-resources.sh BUILD_DIR
 #   BUILD_DIR is the build tree, or its app/ directory, holding the configured Tarvok.rc and
@@ -85,6 +85,22 @@ check_desktop_entry() {
     echo "  ok"
 }
 
+# The design file type: well-formed, and compiled by update-mime-database into a glob that maps
+# *.tarvok to application/x-tarvok, which the desktop entry names.
+check_mime_info() {
+    local mime="$source_app_dir/$app_id.mime.xml" database="$work_dir/mime"
+    echo "update-mime-database: $mime"
+    xmllint --noout "$mime" || fail "$mime is not well-formed XML"
+    mkdir -p "$database/packages"
+    cp "$mime" "$database/packages/$app_id.xml"
+    XDG_DATA_DIRS=$work_dir update-mime-database "$database" || fail "update-mime-database refused $mime"
+    grep -q ':application/x-tarvok:\*\.tarvok$' "$database/globs2" ||
+        fail "no *.tarvok glob for application/x-tarvok in the compiled database"
+    grep -q '^MimeType=application/x-tarvok;$' "$source_app_dir/$app_id.desktop" ||
+        fail "the desktop entry does not name application/x-tarvok"
+    echo "  ok"
+}
+
 check_metainfo() {
     local metainfo="$1/$app_id.metainfo.xml"
     echo "appstreamcli validate: $metainfo"
@@ -105,6 +121,7 @@ main() {
     need_tool xmllint libxml2-utils
     need_tool desktop-file-validate desktop-file-utils
     need_tool appstreamcli appstream
+    need_tool update-mime-database shared-mime-info
 
     local configured_dir
     configured_dir=$(find_configured_dir "$1")
@@ -115,6 +132,7 @@ main() {
     check_rc_compiles "$configured_dir/Tarvok.rc" "$work_dir"
     check_manifest
     check_desktop_entry
+    check_mime_info
     check_metainfo "$configured_dir"
     echo "check-windows-resources: all checks passed"
 }

@@ -8,6 +8,8 @@ PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   # GoogleTest's sources, compiled by the cross build
   googletest
+  # toml++'s headers, copied into the cross build (cmake/TomlPlusPlus.cmake)
+  libtomlplusplus-dev
 )
 if [ "${TARVOK_DEPS_WINDOWS:-test}" != build ]; then
   PACKAGES+=(

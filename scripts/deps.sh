@@ -7,6 +7,8 @@ set -euo pipefail
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # toml++, header-only: the design files and the settings
+  libtomlplusplus-dev
   # Japanese texts of Qt's own dialogs and menus
   qt6-translations-l10n
   # fonts the window uses: Tahoma (Wine's), IPA Mincho and Gothic for Japanese
@@ -19,8 +21,9 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   # running under a virtual display, driving and looking at it
   xvfb xauth xdotool xclip x11-utils imagemagick
-  # printing checks, Windows resource checks, desktop metadata checks
+  # printing checks, Windows resource checks, desktop metadata and file type checks
   poppler-utils binutils-mingw-w64-x86-64 libxml2-utils appstream desktop-file-utils
+  shared-mime-info
   python3 time
 )
 

@@ -14,8 +14,26 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 }
 TControl::~TControl() = default;
 
+TBounds AnchoredBounds(const TBounds& bounds, TAnchors anchors, int dx, int dy) {
+    // One axis: anchored at both ends it stretches, at the far end alone it moves, otherwise it
+    // stays.
+    auto follow = [](int& start, int& length, bool nearEnd, bool farEnd, int delta) {
+        if (nearEnd && farEnd)
+            length += delta;
+        else if (farEnd)
+            start += delta;
+    };
+    TBounds result = bounds;
+    follow(result.Left, result.Width, anchors & akLeft, anchors & akRight, dx);
+    follow(result.Top, result.Height, anchors & akTop, anchors & akBottom, dy);
+    return result;
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
+    const bool resized = width != bounds_.Width || height != bounds_.Height;
     bounds_ = {left, top, width, height};
+    if (resized)
+        Resized();
     if (peer_)
         peer_->BoundsChanged(bounds_);
 }
@@ -64,6 +82,10 @@ TEdit::TEdit(TComponent* owner) : TControl(owner) {
     Text.OnRead([this]() -> std::optional<String> {
         return Peer() ? Peer()->CurrentText() : std::nullopt;
     });
+    ReadOnly.OnAssign([this](bool readOnly) {
+        if (Peer())
+            Peer()->ReadOnlyChanged(readOnly);
+    });
 }
 
 void TEdit::SelectAll() {
@@ -74,10 +96,14 @@ void TEdit::SelectAll() {
 void TEdit::Refresh() {
     TControl::Refresh(); // font first: text is laid out once, in its own font
     PushText(Text);
+    if (Peer())
+        Peer()->ReadOnlyChanged(ReadOnly);
 }
 
 void TEdit::UserEdited(const String& text) {
     Text.AssignQuietly(text);
+    if (OnChange)
+        OnChange(this);
 }
 
 void TEdit::UserPressed(char key) {
@@ -139,10 +165,39 @@ TCanvas& TImage::Canvas() {
     return bitmap_->Canvas();
 }
 
+void TImage::Resized() {
+    bitmap_.reset();
+}
+
 void TImage::Refresh() {
     TControl::Refresh();
     if (Peer())
         Peer()->PictureChanged();
+}
+
+TComboBox::TComboBox(TComponent* owner) : TControl(owner) {
+    Items.OnChange = [this] {
+        if (Peer())
+            Peer()->ItemsChanged(Items, ItemIndex);
+    };
+    ItemIndex.OnAssign([this](int index) {
+        if (Peer())
+            Peer()->ItemIndexChanged(index);
+    });
+}
+
+void TComboBox::Refresh() {
+    TControl::Refresh();
+    if (Peer())
+        Peer()->ItemsChanged(Items, ItemIndex);
+}
+
+void TComboBox::UserSelected(int index) {
+    if (index == ItemIndex.Value())
+        return;
+    ItemIndex.AssignQuietly(index);
+    if (OnChange)
+        OnChange(this);
 }
 
 } // namespace vcl

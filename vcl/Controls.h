@@ -1,4 +1,4 @@
-// The controls a form is built from: label, edit field, memo, button and picture.
+// The controls a form is built from: label, edit field, memo, button, picture and drop-down list.
 // They hold their state with no display; a backend peer (Platform.h) mirrors them in real widgets.
 #pragma once
 
@@ -25,8 +25,26 @@ struct TFont {
 
 struct TBounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
     friend bool operator==(const TBounds&, const TBounds&) = default;
 };
+
+// The edges of its form's client area a control keeps its distance to when that area changes
+// size. Left and top (the default) keep its place and size; left and right together stretch it
+// with the width; right alone moves it along; top and bottom likewise for the height.
+enum TAnchorKind : unsigned {
+    akLeft = 1u << 0,
+    akTop = 1u << 1,
+    akRight = 1u << 2,
+    akBottom = 1u << 3,
+};
+using TAnchors = unsigned;
+inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
+
+// The bounds of a control anchored by `anchors` once the client area has grown by `dx`, `dy`
+// (negative: shrunk).
+TBounds AnchoredBounds(const TBounds& bounds, TAnchors anchors, int dx, int dy);
 
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
@@ -50,6 +68,8 @@ public:
     String AccessibleName;
     // The tooltip.
     TNotified<String> Hint;
+    // The edges it follows when the form's client area changes size (TForm::ClientResized).
+    TAnchors Anchors = DefaultAnchors;
 
     // The peer lives as long as the control; a control without one just keeps its state.
     void AttachPeer(std::unique_ptr<TControlPeer> peer);
@@ -62,6 +82,8 @@ public:
 
 protected:
     void PushText(const String& text);
+    // Called by SetBounds after the size changed.
+    virtual void Resized() {}
 
 private:
     TBounds bounds_;
@@ -84,7 +106,11 @@ class TEdit : public TControl {
 public:
     explicit TEdit(TComponent* owner);
     TNotified<String> Text;
+    // A read-only field shows its text, selectable and copyable, and refuses typing.
+    TNotified<bool> ReadOnly{false};
     TKeyPressEvent OnKeyPress;
+    // The user changed the text (not run when code assigns Text).
+    TNotifyEvent OnChange;
     void SelectAll();
     void Refresh() override;
 
@@ -95,8 +121,9 @@ public:
 
 // Which scroll bars a multi-line box shows.
 enum class TScrollStyle {
-    None,              // none: long lines wrap, lines below the box are out of reach
-    VerticalWhenNeeded // a vertical bar appears while the lines do not fit, and only then
+    None,               // none: lines below or beside the box are out of reach
+    VerticalWhenNeeded, // a vertical bar appears while the lines do not fit, and only then
+    BothWhenNeeded,     // and a horizontal bar while a line is wider than the box, only then
 };
 
 class TMemo : public TControl {
@@ -107,6 +134,9 @@ public:
     // dropping change nothing. Both are read when the peer is made.
     bool ReadOnly = false;
     TScrollStyle ScrollBars = TScrollStyle::None;
+    // Long lines break at the box's width; otherwise each line stays one line. Read when the
+    // peer is made.
+    bool WordWrap = true;
     void Refresh() override;
     // Called by the peer of an editable box: the user changed the text.
     void UserEdited(const String& text);
@@ -131,8 +161,28 @@ public:
     const TBitmap* Picture() const { return bitmap_.get(); }
     void Refresh() override;
 
+protected:
+    // A picture of another size starts again: the next Canvas() call makes a white bitmap of the
+    // new size, for the owner to draw again.
+    void Resized() override;
+
 private:
     std::unique_ptr<TBitmap> bitmap_;
+};
+
+// A drop-down list: the user chooses one of its items and cannot type another.
+class TComboBox : public TControl {
+public:
+    explicit TComboBox(TComponent* owner);
+    TStrings Items;
+    // The chosen item, -1 for none. Assigning it does not raise OnChange.
+    TNotified<int> ItemIndex{-1};
+    // The user chose another item.
+    TNotifyEvent OnChange;
+    void Refresh() override;
+
+    // Called by the peer: the user chose the item at index.
+    void UserSelected(int index);
 };
 
 } // namespace vcl

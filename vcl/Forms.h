@@ -6,12 +6,19 @@
 #include "vcl/Menus.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vcl {
 
 class TFormPeer;
+
+// Asked before the form closes; setting CanClose to false keeps it open.
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+// Files dropped on the form, as UTF-8 paths.
+using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<String>& Files)>;
 
 class TForm : public TComponent {
 public:
@@ -24,6 +31,12 @@ public:
     TColor Color = clWhite;
     TFont Font;
     TNotifyEvent OnCreate;
+    // The client area changed size, after the anchored controls followed.
+    TNotifyEvent OnResize;
+    // Asked whenever the form is about to close: Close, the close box, the window system.
+    TCloseQueryEvent OnCloseQuery;
+    // Set before the window is made: the window then takes files dropped on it.
+    TDropFilesEvent OnDropFiles;
     // The menu bar above the client area, or nullptr. Set before the window is created.
     TMainMenu* Menu = nullptr;
 
@@ -39,18 +52,34 @@ public:
     void Show();
     bool Visible() const { return shown_ && !closed_; }
     // Asks the window system to close the form; closing the main form ends the application,
-    // closing another form hides it until it is shown again.
+    // closing another form hides it until it is shown again. OnCloseQuery may refuse.
     void Close();
     bool Closed() const { return closed_; }
+
+    // A form owned by another form: a tool window beside its owner, closed by Esc.
+    bool IsToolWindow() const;
+
+    // For the backend, or a test standing in for the window system: the client area now has this
+    // size in design pixels. Anchored controls follow the change, then OnResize runs. The design's
+    // size (ClientWidth, ClientHeight) is the size at start.
+    void ClientResized(int width, int height);
+    int ClientAreaWidth() const { return clientAreaWidth_.value_or(ClientWidth); }
+    int ClientAreaHeight() const { return clientAreaHeight_.value_or(ClientHeight); }
 
     // For the application object: give the form and its controls their widgets, then run OnCreate.
     void CreateWindow();
     // For the backend: the window was closed (by Close or by the window system's close box).
     void WindowClosed() { closed_ = true; }
+    // For the backend: the window is about to close; false when OnCloseQuery refused.
+    bool CloseQuery();
+    // For the backend: files were dropped on the window.
+    void DropFiles(const std::vector<String>& files);
     TFormPeer* Peer() const { return peer_.get(); }
 
 private:
+    void PlaceBesideOwner();
     std::unique_ptr<TFormPeer> peer_;
+    std::optional<int> clientAreaWidth_, clientAreaHeight_;
     bool closed_ = false;
     bool shown_ = false;
 };
@@ -64,8 +93,13 @@ public:
     String Version;
     String DesktopId;
     bool MainFormOnTaskbar = false;
+    // The command line after the program's name, in UTF-8 (SetCommandLine).
+    std::vector<String> Arguments;
 
     void Initialize();
+    // Reads the program's arguments as the window system hands them over (on Windows its wide
+    // command line, not the narrow argv).
+    void SetCommandLine(int argc, const char* const* argv);
     // Creates a form of type T into `ref`; the first form created becomes the main form.
     template <class T>
     void CreateForm(T*& ref) {

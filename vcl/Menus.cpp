@@ -43,12 +43,25 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {
         if (peer_)
             peer_->CheckedChanged(checked);
     });
+    Enabled.OnAssign([this](const bool& enabled) {
+        if (peer_)
+            peer_->EnabledChanged(enabled);
+    });
 }
 
 TMenuItem::~TMenuItem() = default;
 
 TMenuItem* TMenuItem::Add(const String& name, const String& caption) {
-    return AddItemTo(*this, name, caption);
+    TMenuItem* item = AddItemTo(*this, name, caption);
+    if (peer_)
+        peer_->ItemsChanged();
+    return item;
+}
+
+void TMenuItem::Clear() {
+    DestroyComponents();
+    if (peer_)
+        peer_->ItemsChanged();
 }
 
 std::vector<TMenuItem*> TMenuItem::Items() const {
@@ -65,10 +78,14 @@ void TMenuItem::Check() {
 }
 
 void TMenuItem::Click() {
+    if (!Enabled)
+        return;
     if (RadioItem)
         Check();
-    if (OnClick)
-        OnClick(this);
+    // The handler may free this item (a sub-menu rebuilt from a list it changed): it runs from a
+    // copy, and nothing here touches the item after it.
+    if (TNotifyEvent handler = OnClick)
+        handler(this);
 }
 
 void TMenuItem::AttachPeer(std::unique_ptr<TMenuItemPeer> peer) {

@@ -23,20 +23,29 @@ public:
     TNotified<String> Caption;
     String ShortCut; // e.g. "Ctrl+P"; empty for none
     TNotified<bool> Checked{false};
+    TNotified<bool> Enabled{true};
+    // Shown as a sub-menu even while it has no items (one whose items come and go).
+    bool SubMenu = false;
     // Radio items of one group under one menu: checking one unchecks the others.
     bool RadioItem = false;
     int GroupIndex = 0;
     TNotifyEvent OnClick;
 
+    // Adds a sub-item; while the menu bar is up it appears at once.
     TMenuItem* Add(const String& name, const String& caption);
+    // Frees every sub-item; while the menu bar is up they disappear at once.
+    void Clear();
     std::vector<TMenuItem*> Items() const;
+    bool IsSubMenu() const { return SubMenu || !Items().empty(); }
     TMenuItem* Parent() const { return dynamic_cast<TMenuItem*>(Owner()); }
     bool IsSeparator() const { return Caption.Value() == "-"; }
 
     // Checks the item; a radio item becomes the checked one of its group. OnClick does not run.
     void Check();
     // What choosing the item does: a radio item becomes the checked one of its group, then
-    // OnClick runs. Backends call it when the user chooses the item.
+    // OnClick runs. Backends call it when the user chooses the item. OnClick may free the item
+    // (by clearing its parent), so a backend does not touch the item after Click returns. A
+    // disabled item does nothing.
     void Click();
 
     void AttachPeer(std::unique_ptr<TMenuItemPeer> peer);

@@ -40,6 +40,10 @@ public:
     virtual void SetFocus() {}
     virtual bool Focused() const { return false; }
     virtual void SelectAll() {}
+    virtual void ReadOnlyChanged(bool) {}
+    // A drop-down list's items, and which is chosen (-1: none).
+    virtual void ItemsChanged(const TStrings&, int) {}
+    virtual void ItemIndexChanged(int) {}
     // Device pixels per design pixel where the control is shown now.
     virtual double DevicePixelRatio() const { return 1.0; }
 };
@@ -50,6 +54,18 @@ public:
     virtual ~TMenuItemPeer() = default;
     virtual void CaptionChanged(const String&) {}
     virtual void CheckedChanged(bool) {}
+    virtual void EnabledChanged(bool) {}
+    // A sub-menu's items were added or removed while the menu bar is up: the peer shows them
+    // anew (attaching a peer to each).
+    virtual void ItemsChanged() {}
+};
+
+// Where a form's window stands, in the window system's screen pixels.
+struct TWindowSite {
+    TBounds Frame;                     // the window with its frame and title bar
+    int ClientLeft = 0, ClientTop = 0; // the client area's top-left corner on the screen
+    double Scale = 1.0;                // screen pixels per design pixel
+    TBounds WorkArea;                  // the screen it is on, without task bars and panels
 };
 
 class TFormPeer {
@@ -68,6 +84,11 @@ public:
     }
     virtual void Show() {}
     virtual void Close() {}
+    // Where the window stands, at the size it will be shown at; nullopt when the window system
+    // cannot tell.
+    virtual std::optional<TWindowSite> Site() { return std::nullopt; }
+    // Moves the window's frame to this top-left corner on the screen.
+    virtual void MoveTo(int /*left*/, int /*top*/) {}
 };
 
 // Raised when the window system cannot start (no display, no platform plugin).
@@ -92,6 +113,19 @@ public:
     // Asks the user where to print and prints the job there. False when the user cancelled.
     // Throws EPrintError when printing failed.
     virtual bool Print(TForm* owner, const TPrintJob& job) = 0;
+    // The unsaved-changes question and the file dialogs (Dialogs.h).
+    virtual TSaveChangesAnswer AskSaveChanges(TForm* owner, const String& caption,
+                                              const String& text) = 0;
+    virtual std::optional<String> AskFileName(TForm* owner, const TFileDialogOptions& options) = 0;
+    // The program's arguments after its name, in UTF-8. POSIX systems hand them over as bytes,
+    // UTF-8 in the locales the program supports; a window system with its own wide command line
+    // reads that instead.
+    virtual std::vector<String> Arguments(int argc, const char* const* argv) {
+        std::vector<String> arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.emplace_back(argv[i]);
+        return arguments;
+    }
 };
 
 // The widget system of the backend linked into this program.

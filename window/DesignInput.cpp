@@ -5,6 +5,7 @@
 
 #include "vcl/NumberReader.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -463,6 +464,35 @@ std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, ApertureSource
             if (auto refusal = check(candidate, source, settings))
                 return *refusal;
     return design;
+}
+
+namespace {
+
+// The shortest text that reads back to exactly this double, with the settings' separator.
+vcl::String ExactText(double value, const vcl::TFormatSettings& settings) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)error; // 64 characters hold any double
+    vcl::String text;
+    for (const char* c = buffer; c != end; ++c)
+        text += *c == '.' ? settings.DecimalSeparator : vcl::String(1, *c);
+    return text;
+}
+
+} // namespace
+
+std::variant<double, vcl::String> CheckValue(double value, const vcl::String& caption,
+                                             const ValueRange& range,
+                                             const vcl::TFormatSettings& settings) {
+    return ReadValue(ExactText(value, settings), caption, range, settings);
+}
+
+std::variant<Design, Refusal> CheckDesign(const Design& values, ApertureSource source,
+                                          const vcl::TFormatSettings& settings) {
+    const FieldTexts texts{ExactText(values.Dm, settings), ExactText(values.R, settings),
+                           ExactText(values.H, settings), ExactText(values.k, settings),
+                           ExactText(values.n, settings)};
+    return ReadDesign(texts, source, settings);
 }
 
 } // namespace TarvokHosei

@@ -96,4 +96,15 @@ std::variant<double, vcl::String> ReadValue(const vcl::String& text, const vcl::
 std::variant<Design, Refusal> ReadDesign(const FieldTexts& texts, ApertureSource source,
                                          const vcl::TFormatSettings& settings);
 
+// The same checks on values rather than texts (a design read from a file). Each value is read as
+// if typed with all its digits, the shortest text that gives it back, so the ranges, the
+// whole-design rules and the messages are the fields' own and an accepted value is kept to the
+// bit (-0 reads as 0). CheckDesign gives the design as ReadDesign would (Dm = 2H while the mirror
+// follows the plate).
+std::variant<double, vcl::String> CheckValue(double value, const vcl::String& caption,
+                                             const ValueRange& range,
+                                             const vcl::TFormatSettings& settings);
+std::variant<Design, Refusal> CheckDesign(const Design& values, ApertureSource source,
+                                          const vcl::TFormatSettings& settings);
+
 } // namespace TarvokHosei

@@ -29,7 +29,10 @@ vcl::TControl* CreateControl(vcl::TForm& form, const ControlDesign& design) {
         memo->Lines.Add(design.Text);
         if (design.Options & ReadOnlyList) {
             memo->ReadOnly = true;
-            memo->ScrollBars = vcl::TScrollStyle::VerticalWhenNeeded;
+            const bool wraps = design.Options & WrappedText;
+            memo->ScrollBars =
+                wraps ? vcl::TScrollStyle::VerticalWhenNeeded : vcl::TScrollStyle::BothWhenNeeded;
+            memo->WordWrap = wraps;
         }
         return memo;
     }
@@ -40,6 +43,8 @@ vcl::TControl* CreateControl(vcl::TForm& form, const ControlDesign& design) {
     }
     case ControlKind::Image:
         return form.Create<vcl::TImage>();
+    case ControlKind::ComboBox:
+        return form.Create<vcl::TComboBox>();
     }
     return nullptr;
 }
@@ -58,6 +63,7 @@ void BuildFromDesign(vcl::TForm& form, const FormDesign& design,
         vcl::TControl* control = CreateControl(form, row);
         control->Name = row.Name;
         control->SetBounds(row.Left, row.Top, row.Width, row.Height);
+        control->Anchors = row.Anchors;
         if (row.Font)
             control->Font = ToFont(*row.Font);
         if (row.TabOrder != NoTabStop)

@@ -12,7 +12,7 @@
 
 namespace TarvokHosei {
 
-enum class ControlKind { Label, Edit, Memo, Button, Image };
+enum class ControlKind { Label, Edit, Memo, Button, Image, ComboBox };
 
 struct FontDesign {
     const char* Name;
@@ -29,12 +29,15 @@ inline constexpr int NoTabStop = -1;
 // What a control does beyond its kind's defaults.
 enum ControlOption : unsigned {
     NoOptions = 0,
-    // A list for reading: selectable and copyable, not editable, with a vertical scroll bar
-    // while its lines do not fit.
+    // A list for reading: selectable and copyable, not editable, each line one line; a scroll
+    // bar appears while the lines do not fit, down or across, and only then.
     ReadOnlyList = 1u << 0,
     // A label that keeps the design's bounds instead of taking its text's size: its text changes
     // while the window is up, and the design leaves it the room.
     FixedSizeLabel = 1u << 1,
+    // With ReadOnlyList: a text of sentences, whose long lines wrap at the box's width instead of
+    // scrolling across; only the vertical scroll bar.
+    WrappedText = 1u << 2,
 };
 
 struct ControlDesign {
@@ -45,7 +48,16 @@ struct ControlDesign {
     const FontDesign* Font;       // nullptr: the control has no text of its own
     int TabOrder;
     unsigned Options = NoOptions;
+    // The edges of the client area it follows when the window is made larger (vcl::TAnchors).
+    vcl::TAnchors Anchors = vcl::DefaultAnchors;
 };
+
+// Anchors of the design tables: stretched both ways, moved along with the right edge, stretched
+// across and moved down with the bottom edge, moved down.
+inline constexpr vcl::TAnchors Stretched = vcl::akLeft | vcl::akTop | vcl::akRight | vcl::akBottom;
+inline constexpr vcl::TAnchors FollowsRight = vcl::akTop | vcl::akRight;
+inline constexpr vcl::TAnchors AcrossBottom = vcl::akLeft | vcl::akRight | vcl::akBottom;
+inline constexpr vcl::TAnchors FollowsBottom = vcl::akLeft | vcl::akBottom;
 
 struct FormDesign {
     const char* Caption;

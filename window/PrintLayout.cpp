@@ -195,6 +195,69 @@ std::size_t LongestLine(const std::vector<vcl::String>& lines) {
     return longest;
 }
 
+// Lines from the top at `y`, wrapped to the width; returns where the next line would go.
+double AddLines(vcl::TPrintPage& page, double left, double right, double y,
+                const std::vector<vcl::String>& lines, double points) {
+    const vcl::TFont font = PageFont("Tahoma", points);
+    const double pitch = points * LineSpacing * PointMm;
+    const double ems = (right - left) / (points * PointMm);
+    for (const vcl::String& line : lines)
+        for (const vcl::String& piece : Wrapped(line, ems)) {
+            AddText(page, left, y, piece, font);
+            y += pitch;
+        }
+    return y;
+}
+
+// The dark bands as horizontal strokes one cell high, and the pupil's outline: paper stays
+// white where the picture is bright or outside.
+void AddRonchigram(vcl::TPrintPage& page, double left, double top,
+                   const workshop::Ronchigram& picture) {
+    const double cell = PrintedRonchigramMm / picture.Size;
+    for (int j = 0; j < picture.Size; ++j) {
+        const double y = top + (j + 0.5) * cell;
+        int i = 0;
+        while (i < picture.Size) {
+            if (picture.At(i, j) != workshop::RonchiCell::Dark) {
+                ++i;
+                continue;
+            }
+            const int start = i;
+            while (i < picture.Size && picture.At(i, j) == workshop::RonchiCell::Dark)
+                ++i;
+            page.Lines.push_back({{{left + start * cell, y}, {left + i * cell, y}}, cell * 1.05});
+        }
+    }
+    const double radius = PrintedRonchigramMm / 2;
+    vcl::TPrintPolyline outline;
+    for (int k = 0; k <= 180; ++k) {
+        const double angle = 2 * 3.14159265358979323846 * k / 180;
+        outline.Points.push_back(
+            {left + radius + radius * std::cos(angle), top + radius + radius * std::sin(angle)});
+    }
+    page.Lines.push_back(outline);
+}
+
+void AddWorkshopPage(vcl::TPrintJob& job, const WorkshopContent& w) {
+    vcl::TPrintPage& page = job.Pages.emplace_back();
+    AddText(page, Margin, 14, w.Heading, PageFont("ＭＳ 明朝", 14, true));
+    double y = 30;
+    if (!w.Vacuum.empty()) {
+        AddText(page, Margin, y, w.VacuumHeading, PageFont("Tahoma", 11, true));
+        y = AddLines(page, Margin, vcl::A4WidthMm - Margin, y + 7, w.Vacuum, 8) + 6;
+    }
+    if (w.Ronchi.empty() && !w.Picture)
+        return;
+    AddText(page, Margin, y, w.RonchiHeading, PageFont("Tahoma", 11, true));
+    y += 7;
+    double textLeft = Margin;
+    if (w.Picture) {
+        AddRonchigram(page, Margin, y, *w.Picture);
+        textLeft = Margin + PrintedRonchigramMm + 6;
+    }
+    AddLines(page, textLeft, vcl::A4WidthMm - Margin, y, w.Ronchi, 7);
+}
+
 } // namespace
 
 PrintScale ChoosePrintScale(const std::vector<std::pair<double, double>>& profile) {
@@ -262,6 +325,10 @@ vcl::TPrintJob LayOutPrintPage(const PrintContent& content) {
         AddNextPageHead(page, content);
         placed = PlaceLines(page, NextListArea, next, content.Lines, placed);
     }
+    for (const vcl::TPrintPage& page : content.ExtraPages)
+        job.Pages.push_back(page);
+    if (content.Workshop)
+        AddWorkshopPage(job, *content.Workshop);
     AddFooters(job, content.Footer);
     return job;
 }

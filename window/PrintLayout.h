@@ -1,15 +1,29 @@
 // The printed pages of a design: heading, design values, neutral zone, the list settings, the
 // whole list (continued on further pages when it does not fit the first at 8 pt), the section
 // drawn as vectors with its scales, the analysis figures, and on every page the heading, the
-// page number, the date and the version. It only lays out; printing is the platform's.
+// page number, the date and the version; and when the workshop's windows have been used, a page
+// of their figures with the Ronchigram. It only lays out; printing is the platform's.
 #pragma once
 
 #include "vcl/Printers.h"
+#include "workshop/Ronchi.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace TarvokHosei {
+
+// The workshop's page: the vacuum method's figures, the Ronchi test's, and the plate in use's
+// Ronchigram (its dark bands filled, the pupil outlined). Empty parts are left out.
+struct WorkshopContent {
+    vcl::String Heading;
+    vcl::String VacuumHeading;
+    std::vector<vcl::String> Vacuum;
+    vcl::String RonchiHeading;
+    std::vector<vcl::String> Ronchi;
+    std::optional<workshop::Ronchigram> Picture;
+};
 
 struct PrintContent {
     vcl::String Heading;
@@ -25,7 +39,14 @@ struct PrintContent {
     vcl::String AnalysisHeading;
     std::vector<vcl::String> Analysis; // one figure a line
     vcl::String Footer;                // date and program version
+    std::optional<WorkshopContent> Workshop;
+    // Pages of other windows (the spot diagrams), after the list and before the footers.
+    std::vector<vcl::TPrintPage> ExtraPages;
 };
+
+// The Ronchigram's picture size in cells on paper, and its side in mm.
+inline constexpr int PrintedRonchigramCells = 160;
+inline constexpr double PrintedRonchigramMm = 64;
 
 vcl::TPrintJob LayOutPrintPage(const PrintContent& content);
 

@@ -5,6 +5,7 @@
 #include "window/ProfileRows.h"
 #include "window/SectionScale.h"
 #include "window/TarvokHoseiDesign.h"
+#include "window/SettingsFile.h"
 #include "window/TarvokKaiseki.h"
 
 #include "vcl/Dialogs.h"
@@ -51,6 +52,11 @@ void TForm1::FormCreate(vcl::TObject* Sender) {
     EditKMH->Text = FloatToStr(R);
     RememberRadiusTexts();
     Calc(Sender);
+    // A fresh start is the start-up design with no file: nothing to save yet.
+    savedDocument_ = CurrentDocument();
+    fileSettings_ = LoadSettings(SettingsFile);
+    ShowRecentFiles();
+    UpdateTitle();
 }
 
 Design TForm1::ShownDesign() {
@@ -85,8 +91,7 @@ void TForm1::Calc(vcl::TObject* /*Sender*/) {
     }
     MemoHosei->Lines.EndUpdate();
     DrawSection();
-    if (FormKaiseki)
-        FormKaiseki->Follow(ShownDesign(), listed_.Method, notExact_);
+    FollowDesign();
     if (notExact_)
         vcl::ShowMessageBox(this, "厳密解（光線追跡）", *notExact_ + "\n4次の近似式で表示します。",
                             vcl::TMessageKind::Warning);

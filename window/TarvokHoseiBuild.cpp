@@ -6,6 +6,7 @@ namespace TarvokHosei {
 
 TForm1::TForm1(vcl::TComponent* owner) : vcl::TForm(owner) {
     Name = "Form1";
+    SettingsFile = document::SettingsPath();
     BuildFromDesign(*this, Form1Design, Form1Controls, Form1Captions);
     BuildMenu();
     BindFields();
@@ -43,10 +44,19 @@ void TForm1::WireEvents() {
     Button1->OnClick = [this](vcl::TObject* sender) { Button1Click(sender); };
     Button2->OnClick = [this](vcl::TObject* sender) { Button2Click(sender); };
     Button3->OnClick = [this](vcl::TObject* sender) { Button3Click(sender); };
-    for (vcl::TEdit* field : {EditKokei, EditKMH, EditHKei, EditHP, EditN})
+    for (vcl::TEdit* field : {EditKokei, EditKMH, EditHKei, EditHP, EditN}) {
         field->OnKeyPress = [this](vcl::TObject* sender, char& key) {
             DesignFieldKeyPress(sender, key);
         };
+        // Typed text not yet accepted is a change: the title's "*" shows it at once.
+        field->OnChange = [this](vcl::TObject*) { UpdateTitle(); };
+    }
+    OnCloseQuery = [this](vcl::TObject* sender, bool& canClose) {
+        FormCloseQuery(sender, canClose);
+    };
+    OnDropFiles = [this](vcl::TObject* sender, const std::vector<vcl::String>& files) {
+        FormDropFiles(sender, files);
+    };
 }
 
 } // namespace TarvokHosei

@@ -16,9 +16,19 @@ void TForm1::RememberRadiusTexts() {
     shownAperture_ = EditKokei->Text;
     if (apertureFollowsPlate_)
         Dm = H * 2;
+    for (std::size_t i = 0; i < writtenTexts_.size(); ++i)
+        writtenTexts_[i] = DesignFields()[i]->Text;
+}
+
+std::array<vcl::TEdit*, 5> TForm1::DesignFields() const {
+    return {EditKokei, EditKMH, EditHKei, EditHP, EditN};
 }
 
 void TForm1::Button3Click(vcl::TObject* /*Sender*/) {
+    ReadFields();
+}
+
+bool TForm1::ReadFields() {
     const FieldTexts texts{EditKokei->Text, EditKMH->Text, EditHKei->Text, EditHP->Text,
                            EditN->Text};
     // The aperture is the mirror's own diameter. It follows the plate while the field holds
@@ -31,9 +41,14 @@ void TForm1::Button3Click(vcl::TObject* /*Sender*/) {
         auto* field = Find<vcl::TEdit>(FieldName(refusal->Field));
         field->SetFocus();
         field->SelectAll();
-        return;
+        return false;
     }
-    const Design& design = std::get<Design>(result);
+    AcceptDesign(std::get<Design>(result), follows);
+    return true;
+}
+
+// The design into the unit's values and the fields, then the list and the picture.
+void TForm1::AcceptDesign(const Design& design, bool followsPlate) {
     k = design.k;
     n = design.n;
     H = design.H;
@@ -41,7 +56,7 @@ void TForm1::Button3Click(vcl::TObject* /*Sender*/) {
     Dm = design.Dm;
     f = R / 2;
     YN = NeutralZoneRadius(H, k);
-    apertureFollowsPlate_ = follows;
+    apertureFollowsPlate_ = followsPlate;
     EditHP->Text = FloatToStr(k);
     EditN->Text = FloatToStr(n);
     EditHKei->Text = FloatToStr(H);
@@ -50,6 +65,7 @@ void TForm1::Button3Click(vcl::TObject* /*Sender*/) {
     LabelN->Caption = "中性帯位置  " + FloatToStr(YN) + " cm";
     RememberRadiusTexts();
     Calc(this);
+    UpdateTitle();
 }
 
 void TForm1::DesignFieldKeyPress(vcl::TObject* Sender, char& Key) {

@@ -21,8 +21,17 @@ inline constexpr int StepGroup = 2;
 inline constexpr int UnitGroup = 3;
 
 // clang-format off
-inline constexpr std::array<MenuItemDesign, 19> Form1Menu{{
+inline constexpr std::array<MenuItemDesign, 32> Form1Menu{{
     {"MenuFile", "", "ファイル(&F)", "", NoGroup, false},
+    {"MenuNew", "MenuFile", "新規(&N)", "Ctrl+N", NoGroup, false},
+    {"MenuOpen", "MenuFile", "開く(&O)...", "Ctrl+O", NoGroup, false},
+    {"MenuSave", "MenuFile", "上書き保存(&S)", "Ctrl+S", NoGroup, false},
+    {"MenuSaveAs", "MenuFile", "名前を付けて保存(&A)...", "Ctrl+Shift+S", NoGroup, false},
+    {"MenuFileSeparator1", "MenuFile", "-", "", NoGroup, false},
+    {"MenuExportCsv", "MenuFile", "CSV に書き出す(&E)...", "", NoGroup, false},
+    {"MenuFileSeparator2", "MenuFile", "-", "", NoGroup, false},
+    {"MenuRecent", "MenuFile", "最近使ったファイル(&R)", "", NoGroup, false},
+    {"MenuFileSeparator3", "MenuFile", "-", "", NoGroup, false},
     {"MenuPrint", "MenuFile", "印刷(&P)...", "Ctrl+P", NoGroup, false},
     {"MenuFileSeparator", "MenuFile", "-", "", NoGroup, false},
     {"MenuExit", "MenuFile", "終了(&X)", "", NoGroup, false},
@@ -39,6 +48,10 @@ inline constexpr std::array<MenuItemDesign, 19> Form1Menu{{
     {"MenuUnitUm", "MenuView", "µm(&U)", "", UnitGroup, false},
     {"MenuViewSeparator3", "MenuView", "-", "", NoGroup, false},
     {"MenuAnalysis", "MenuView", "解析(&A)...", "Ctrl+I", NoGroup, false},
+    {"MenuSpot", "MenuView", "スポットダイアグラム(&S)...", "Ctrl+D", NoGroup, false},
+    {"MenuMake", "", "製作(&M)", "", NoGroup, false},
+    {"MenuVacuum", "MenuMake", "真空法(&V)...", "", NoGroup, false},
+    {"MenuRonchi", "MenuMake", "ロンキーテスト(&R)...", "", NoGroup, false},
     {"MenuHelp", "", "ヘルプ(&H)", "", NoGroup, false},
     {"MenuAbout", "MenuHelp", "バージョン情報(&A)", "", NoGroup, false},
 }};

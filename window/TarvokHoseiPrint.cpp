@@ -5,6 +5,9 @@
 #include "window/Profile.h"
 #include "window/TarvokHosei.h"
 #include "window/TarvokKaiseki.h"
+#include "window/TarvokRonchi.h"
+#include "window/TarvokShinku.h"
+#include "window/TarvokSpot.h"
 
 #include "optics/TraceError.h"
 
@@ -69,6 +72,26 @@ void TForm1::AddAnalysis(PrintContent& content) const {
     }
 }
 
+// The workshop's figures, as its windows hold them, when either has been opened.
+void TForm1::AddWorkshop(PrintContent& content) const {
+    if (!FormShinku && !FormRonchi)
+        return;
+    WorkshopContent w;
+    w.Heading = "製作と検査";
+    if (FormShinku) {
+        w.VacuumHeading = "真空法（" +
+                          FormShinku->ComboGlass->Items[FormShinku->ComboGlass->ItemIndex] +
+                          "、板厚 " + vcl::FloatToStr(FormShinku->Setup().ThicknessMm) + " mm）";
+        w.Vacuum = FormShinku->FigureLines();
+    }
+    if (FormRonchi) {
+        w.RonchiHeading = "ロンキーテスト（" + MethodName(listed_.Method) + "）";
+        w.Ronchi = FormRonchi->FigureLines();
+        w.Picture = FormRonchi->InUsePicture(PrintedRonchigramCells);
+    }
+    content.Workshop = std::move(w);
+}
+
 vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
     using vcl::FloatToStr;
     PrintContent content;
@@ -88,7 +111,11 @@ vcl::TPrintJob TForm1::PrintPage(std::chrono::year_month_day day) const {
         content.Lines.push_back(RowText(row, settings_.Unit));
     content.SectionHeading = Label6->Caption;
     AddAnalysis(content);
+    AddWorkshop(content);
     content.Profile = SampledProfile(ShownDesign(), listed_.Method);
+    // The spot diagrams when their window is open, as it shows them.
+    if (FormSpot && FormSpot->Visible() && FormSpot->View())
+        content.ExtraPages.push_back(FormSpot->PrintPage());
     content.Footer = "印刷日 " + DateText(day) + "    " + vcl::Application.Title +
                      (vcl::Application.Version.empty() ? "" : " " + vcl::Application.Version);
     return LayOutPrintPage(content);

@@ -14,12 +14,6 @@
 namespace TarvokHosei {
 namespace {
 
-// The wavelengths the glass data and the eye make sense for, and the Abbe numbers of real
-// optical glasses and crystals.
-constexpr ValueRange WavelengthRange{200, true, 2000, true,
-                                     "200 以上 2000 以下の数（nm）を入力してください。"};
-constexpr ValueRange AbbeRange{10, true, 120, true, "10 以上 120 以下の数を入力してください。"};
-
 constexpr int PlotSamples = 200;
 
 vcl::String TraceFailureText(const optics::ETraceError& error) {
@@ -56,6 +50,11 @@ void TFormKaiseki::BindFields() {
 
 void TFormKaiseki::WireEvents() {
     ButtonKaiseki->OnClick = [this](vcl::TObject* sender) { ButtonKaisekiClick(sender); };
+    // A larger or smaller plot starts with a blank bitmap of its new size: drawn again.
+    OnResize = [this](vcl::TObject*) {
+        if (shown_)
+            DrawPlot();
+    };
     for (vcl::TEdit* field : {EditHacho, EditAbbe})
         field->OnKeyPress = [this](vcl::TObject* sender, char& key) { FieldKeyPress(sender, key); };
 }
@@ -79,6 +78,19 @@ void TFormKaiseki::ShowFigures() {
 }
 
 void TFormKaiseki::ButtonKaisekiClick(vcl::TObject* /*Sender*/) {
+    ReadConditions();
+}
+
+void TFormKaiseki::UseConditions(double wavelengthNm, double abbeNumber) {
+    conditions_.WavelengthNm = wavelengthNm;
+    conditions_.Abbe = abbeNumber;
+    EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
+    EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);
+    if (Visible())
+        ShowAnalysis();
+}
+
+bool TFormKaiseki::ReadConditions() {
     struct Field {
         vcl::TEdit* Edit;
         vcl::TLabel* Caption;
@@ -94,7 +106,7 @@ void TFormKaiseki::ButtonKaisekiClick(vcl::TObject* /*Sender*/) {
             vcl::ShowMessageBox(this, "入力の確認", *message, vcl::TMessageKind::Warning);
             field.Edit->SetFocus();
             field.Edit->SelectAll();
-            return;
+            return false;
         }
         field.Value = std::get<double>(result);
     }
@@ -102,6 +114,9 @@ void TFormKaiseki::ButtonKaisekiClick(vcl::TObject* /*Sender*/) {
     EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
     EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);
     ShowAnalysis();
+    if (OnConditionsChanged)
+        OnConditionsChanged(this);
+    return true;
 }
 
 void TFormKaiseki::FieldKeyPress(vcl::TObject* Sender, char& Key) {

@@ -13,6 +13,13 @@
 
 namespace TarvokHosei {
 
+// The wavelengths the glass data and the eye make sense for, and the Abbe numbers of real
+// optical glasses and crystals.
+inline constexpr ValueRange WavelengthRange{200, true, 2000, true,
+                                            "200 以上 2000 以下の数（nm）を入力してください。"};
+inline constexpr ValueRange AbbeRange{10, true, 120, true,
+                                      "10 以上 120 以下の数を入力してください。"};
+
 class TFormKaiseki : public vcl::TForm {
 public:
     explicit TFormKaiseki(vcl::TComponent* owner);
@@ -38,6 +45,12 @@ public:
     void ShowFigures();
     // "計算" or Enter in a field: reads the wavelength and the Abbe number, then the figures.
     void ButtonKaisekiClick(vcl::TObject* Sender);
+    // Reads the two fields as "計算" does; false (with the field's message) when one is refused.
+    bool ReadConditions();
+    // The wavelength and Abbe number of a design opened from a file, or of a new design.
+    void UseConditions(double wavelengthNm, double abbeNumber);
+    // The wavelength or the Abbe number in use changed (accepted from the fields).
+    vcl::TNotifyEvent OnConditionsChanged;
     void FieldKeyPress(vcl::TObject* Sender, char& Key);
 
     const optics::Conditions& Conditions() const { return conditions_; }

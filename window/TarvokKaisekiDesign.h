@@ -9,10 +9,15 @@
 
 namespace TarvokHosei {
 
-inline constexpr FontDesign FiguresFont{"Tahoma", -13, false};
+// The figures mix Japanese and Latin on one line: one face that holds both keeps them on one
+// baseline (with Tahoma, Japanese comes from a linked font that sits higher under Wine).
+inline constexpr FontDesign FiguresFont{"MS UI Gothic", -13, false};
 
-inline constexpr FormDesign FormKaisekiDesign{"解析", 520, 584, vcl::clSkyBlue, WindowFont};
+inline constexpr FormDesign FormKaisekiDesign{"解析 - Tarvok", 520, 584, vcl::clSkyBlue,
+                                              WindowFont};
 
+// The figures end with notes in sentences, which wrap. In a larger window the figures take the
+// extra height and, with the plot and its captions below them, the extra width.
 // clang-format off
 inline constexpr std::array<ControlDesign, 10> FormKaisekiControls{{
     {"LabelHacho", ControlKind::Label, 16, 17, 60, 13, "波長（nm）", &WindowFont, NoTabStop},
@@ -20,11 +25,11 @@ inline constexpr std::array<ControlDesign, 10> FormKaisekiControls{{
     {"LabelAbbe", ControlKind::Label, 168, 17, 48, 13, "アッベ数", &WindowFont, NoTabStop},
     {"EditAbbe", ControlKind::Edit, 224, 14, 61, 21, "64.2", &WindowFont, 1},
     {"ButtonKaiseki", ControlKind::Button, 304, 12, 75, 25, "計算", &WindowFont, 2},
-    {"MemoKaiseki", ControlKind::Memo, 16, 46, 488, 300, "", &FiguresFont, 3, ReadOnlyList},
-    {"LabelPlot", ControlKind::Label, 16, 354, 200, 13, "補正板の形の比較", &WindowFont, NoTabStop},
-    {"ImagePlot", ControlKind::Image, 16, 372, 488, 168, "", nullptr, NoTabStop},
-    {"LabelLegend", ControlKind::Label, 16, 546, 488, 13, "", &WindowFont, NoTabStop, FixedSizeLabel},
-    {"LabelScale", ControlKind::Label, 16, 564, 488, 13, "", &WindowFont, NoTabStop, FixedSizeLabel},
+    {"MemoKaiseki", ControlKind::Memo, 16, 46, 488, 300, "", &FiguresFont, 3, ReadOnlyList | WrappedText, Stretched},
+    {"LabelPlot", ControlKind::Label, 16, 354, 200, 13, "補正板の形の比較", &WindowFont, NoTabStop, NoOptions, FollowsBottom},
+    {"ImagePlot", ControlKind::Image, 16, 372, 488, 168, "", nullptr, NoTabStop, NoOptions, AcrossBottom},
+    {"LabelLegend", ControlKind::Label, 16, 546, 488, 13, "", &WindowFont, NoTabStop, FixedSizeLabel, AcrossBottom},
+    {"LabelScale", ControlKind::Label, 16, 564, 488, 13, "", &WindowFont, NoTabStop, FixedSizeLabel, AcrossBottom},
 }};
 // clang-format on
 

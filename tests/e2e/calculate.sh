@@ -84,8 +84,9 @@ selected=$(copy_selection)
 again=$(copy_control_text "$window" "${list[@]}")
 [ "$again" = "$shown" ] || fail "the list changed after the refused aperture: $again"
 
-step "終了 ends the program with code 0"
+step "終了 asks about the changed design; 保存しない ends the program with code 0"
 click_control "$window" "${exit_button[@]}"
+answer_question dont_save
 expect_exit 5 0
 
 step "a start in fa_IR.UTF-8 followed by Enter gives no message"

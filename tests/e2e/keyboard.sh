@@ -56,7 +56,7 @@ printf '%s\n' "$exact" >"$out/exact-list.txt"
 
 step "Ctrl+I opens the analysis window; its figures copy out"
 xdotool key ctrl+i
-analysis=$(wait_for_window_named '^解析$')
+analysis=$(wait_for_window_named '^解析 - Tarvok$')
 focus_window "$analysis"
 sleep 0.3
 xdotool key Tab Tab Tab ctrl+a
@@ -64,14 +64,15 @@ figures=$(copy_selection)
 printf '%s\n' "$figures" >"$out/analysis.txt"
 grep -q '^焦点距離: 50 cm$' <<<"$figures" || fail "no focal length in: $figures"
 grep -q '^焦点位置（鏡の頂点から）: 49.7803 cm$' <<<"$figures" || fail "no focus in: $figures"
-# (30 - 25.2) / 100 rad
-grep -q '^完全照明視野: 2.75°$' <<<"$figures" || fail "no field of 2.75° in: $figures"
+# Twice the exact plate's traced half-field (first order: (30 - 25.2) / 100 rad = 2.75°)
+grep -q '^完全照明視野: 2.67°$' <<<"$figures" || fail "no field of 2.67° in: $figures"
 grep -q '^除去するガラスの体積: 1.316 cm³$' <<<"$figures" || fail "no exact glass volume in: $figures"
 
-step "ファイル > 終了 (Alt+F, X) ends the program with code 0, analysis window and all"
+step "ファイル > 終了 (Alt+F, X), 保存しない ends the program with code 0, analysis window and all"
 focus_window "$window"
 xdotool key alt+f
 sleep 0.3
 xdotool key x
+answer_question dont_save
 expect_exit 5 0
 echo "e2e passed"

@@ -18,14 +18,14 @@ step() { echo "--- $*"; }
 fail() { echo "FAIL: $*" >&2; [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null; exit 1; }
 
 start_program() {
-  "$1" >"$out/program.log" 2>&1 &
+  "$@" >"$out/program.log" 2>&1 &
   program_pid=$!
 }
 
 wait_for_window() {
   local id i
   for i in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)
+    id=$(xdotool search --onlyvisible --name '^Tarvok$' 2>/dev/null | head -1 || true)
     if [ -n "$id" ]; then
       sleep 0.3 # let the first paint land
       echo "$id"
@@ -138,6 +138,21 @@ wait_for_window_gone() {
   fail "the window titled \"$1\" stayed open"
 }
 
+# Answers the unsaved-changes question 「変更を保存しますか？」 (a window titled "Tarvok" while
+# the main window's title begins with "*"): dont_save (Tab to 保存しない, Space), cancel (Escape)
+# or save (Return on the default 保存).
+answer_question() {
+  local box
+  box=$(wait_for_window_named '^Tarvok$')
+  focus_window "$box"
+  sleep 0.2
+  case $1 in
+    dont_save) xdotool key Tab space ;;
+    cancel) xdotool key Escape ;;
+    save) xdotool key Return ;;
+  esac
+}
+
 # Dismisses the message window $1 ("入力の確認") by Return and waits until it has gone.
 dismiss_message() {
   focus_window "$1"
@@ -161,4 +176,30 @@ for i in range(int(H + Fraction(1, 2)) + 1):
     sign = "-" if mm < 0 else ""
     print(f"{i} : {sign}{units // 10**5}{sys.argv[2]}{units % 10**5:05d} mm")
 PY
+}
+
+# The lines of text in a region of an image (left top width height), one per line found, as
+# "top bottom left right" of its ink: dark pixels (below half brightness) in rows that run
+# together. Lines of text lie apart by at least one row of background.
+text_lines() {
+  local image=$1 left=$2 top=$3 width=$4 height=$5
+  convert "$image" -crop "${width}x${height}+${left}+${top}" +repage -colorspace gray \
+    -threshold 50% -compress none pbm:- | tr -s ' \n' '\n\n' | awk '
+    NR == 1 { next }                  # P1
+    NR == 2 { w = $1; next }
+    NR == 3 { next }
+    {
+      i = NR - 4; y = int(i / w); x = i % w
+      if ($1 == 1) { ink[y] = 1; if (!(y in lo) || x < lo[y]) lo[y] = x; if (x > hi[y]) hi[y] = x }
+      last = y
+    }
+    END {
+      inline = 0
+      for (y = 0; y <= last + 1; y++) {
+        if (y in ink) {
+          if (!inline) { inline = 1; t = y; l = lo[y]; r = hi[y] }
+          if (lo[y] < l) l = lo[y]; if (hi[y] > r) r = hi[y]; b = y
+        } else if (inline) { print t, b, l, r; inline = 0 }
+      }
+    }'
 }

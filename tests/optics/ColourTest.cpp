@@ -1,6 +1,8 @@
-// Colour against its third-order closed forms, which hold for slow plates, and the k that makes
-// it smallest.
+// Colour against its third-order closed forms, which hold for slow plates, the colour law's
+// reference rows, and the k that makes it smallest.
 #include "optics/Colour.h"
+#include "optics/Analysis.h"
+#include "optics/Dispersion.h"
 #include "optics/TraceError.h"
 
 #include "Designs.h"
@@ -17,23 +19,25 @@ using optics::Design;
 using optics::Method;
 
 constexpr double Abbe = 64.2;
+constexpr double Green = 550; // nm
 
-// A thin plate of depth s(r) adds (n - 1) s to the path; at F and C the index moves by
-// ±(n - 1) / (2V), so the colour part is ±s(r) (n - 1) / (2V). With the third-order profile and
-// ρ = r / H: ±H^4 (ρ^4 - k ρ²) / (8 V R³), whose RMS about its mean over the disc is
-// H^4 / (8 V R³) sqrt(4/45 - k/6 + k²/12).
-double ThirdOrderRms(const Design& d) {
+// A thin plate of depth s(r) adds (n - 1) s to the path; at another line the index moves by Δn,
+// so the colour part is Δn s(r). With the third-order profile and ρ = r / H:
+// Δn H^4 (ρ^4 - k ρ²) / (4 (n - 1) R³), whose RMS about its mean over the disc is
+// |Δn| H^4 / (4 (n - 1) R³) sqrt(4/45 - k/6 + k²/12).
+double ThirdOrderRms(const Design& d, double dn) {
     const double k = d.k;
-    return std::pow(d.H, 4) / (8 * Abbe * std::pow(d.R, 3)) *
+    return std::abs(dn) * std::pow(d.H, 4) / (4 * (d.n - 1) * std::pow(d.R, 3)) *
            std::sqrt(4.0 / 45 - k / 6 + k * k / 12);
 }
 
 // The same ray's angle changes by Δn s'(r) at the plate, moving it R/2 Δn s'(r) in the focal
-// plane: H^3 (4 ρ³ - 2 k ρ) / (16 V R²), largest at the edge or at ρ = sqrt(k / 6).
-double ThirdOrderBlur(const Design& d) {
+// plane: |Δn| H^3 (4 ρ³ - 2 k ρ) / (8 (n - 1) R²), largest at the edge or at ρ = sqrt(k / 6).
+double ThirdOrderBlur(const Design& d, double dn) {
     const double k = d.k;
     const double inner = 4.0 / 3 * k * std::sqrt(k / 6);
-    return std::pow(d.H, 3) / (16 * Abbe * d.R * d.R) * std::max(std::abs(4 - 2 * k), inner);
+    return std::abs(dn) * std::pow(d.H, 3) / (8 * (d.n - 1) * d.R * d.R) *
+           std::max(std::abs(4 - 2 * k), inner);
 }
 
 struct SlowPlate {
@@ -50,10 +54,13 @@ class ThirdOrderColour : public testing::TestWithParam<SlowPlate> {};
 
 TEST_P(ThirdOrderColour, AgreesWithTheClosedForms) {
     const SlowPlate& row = GetParam();
-    const optics::ColourError e = optics::ColourOf(optics::Plate(row.D, row.M), Abbe);
-    EXPECT_NEAR(e.RmsF / ThirdOrderRms(row.D), 1, 0.005);
-    EXPECT_NEAR(e.RmsC / ThirdOrderRms(row.D), 1, 0.005);
-    EXPECT_NEAR(e.BlurMax / ThirdOrderBlur(row.D), 1, 0.005);
+    const optics::ColourError e = optics::ColourOf(optics::Plate(row.D, row.M), Green, Abbe);
+    const double dnF = optics::IndexF(row.D, Green, Abbe) - row.D.n;
+    const double dnC = optics::IndexC(row.D, Green, Abbe) - row.D.n;
+    EXPECT_NEAR(e.RmsF / ThirdOrderRms(row.D, dnF), 1, 0.005);
+    EXPECT_NEAR(e.RmsC / ThirdOrderRms(row.D, dnC), 1, 0.005);
+    const double blur = std::max(ThirdOrderBlur(row.D, dnF), ThirdOrderBlur(row.D, dnC));
+    EXPECT_NEAR(e.BlurMax / blur, 1, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 // where the edge's |4 - 2k| equals the inner (4k/3) sqrt(k/6), k = 1.5.
 TEST(BestColourK, SlowPlatesTakeTheThirdOrderValues) {
     for (const Method m : {Method::Classical, Method::Exact}) {
-        const optics::ColourBestK best = optics::BestColourK({10, 160, 1.52, 1.1}, m, Abbe);
+        const optics::ColourBestK best = optics::BestColourK({10, 160, 1.52, 1.1}, m, Green, Abbe);
         EXPECT_DOUBLE_EQ(best.Rms, 1.00);
         EXPECT_DOUBLE_EQ(best.Blur, 1.50);
     }
@@ -78,11 +85,12 @@ TEST(BestColourK, SlowPlatesTakeTheThirdOrderValues) {
 
 TEST(BestColourK, IsTheSmallestOnTheGrid) {
     const Design d = optics_test::Startup;
-    const optics::ColourBestK best = optics::BestColourK(d, Method::Exact, Abbe);
+    const optics::ColourBestK best = optics::BestColourK(d, Method::Exact, Green, Abbe);
     auto figures = [&](double k) {
         Design x = d;
         x.k = k;
-        const optics::ColourError e = optics::ColourOf(optics::Plate(x, Method::Exact), Abbe);
+        const optics::ColourError e =
+            optics::ColourOf(optics::Plate(x, Method::Exact), Green, Abbe);
         return std::pair{std::max(e.RmsF, e.RmsC), e.BlurMax};
     };
     for (const double k : {0.0, 0.5, 0.9, 1.4, 1.6, 2.0}) {
@@ -99,13 +107,14 @@ TEST(BestColourK, IsTheSmallestOnTheGrid) {
 // cannot be traced (their rays near 65-77 cm cannot be sent to the focus), the others can.
 TEST(BestColourK, PassesOverPlatesThatCannotBeTraced) {
     const optics::Design d{80, 100, 1.52, 1.1};
-    const optics::ColourBestK best = optics::BestColourK(d, Method::Exact, Abbe);
+    const optics::ColourBestK best = optics::BestColourK(d, Method::Exact, Green, Abbe);
     for (const double k : {best.Rms, best.Blur}) {
         ASSERT_GE(k, 0);
         ASSERT_LE(k, 2);
         Design x = d;
         x.k = k;
-        EXPECT_NO_THROW(optics::ColourOf(optics::Plate(x, Method::Exact), Abbe)) << "k = " << k;
+        EXPECT_NO_THROW(optics::ColourOf(optics::Plate(x, Method::Exact), Green, Abbe))
+            << "k = " << k;
     }
     Design untraceable = d;
     untraceable.k = 1.5;
@@ -114,7 +123,7 @@ TEST(BestColourK, PassesOverPlatesThatCannotBeTraced) {
 
 TEST(BestColourK, NothingWhenNoPlateCanBeTraced) {
     const optics::ColourBestK best =
-        optics::BestColourK({12.6, 10, 1.52, 1.1}, Method::Exact, Abbe);
+        optics::BestColourK({12.6, 10, 1.52, 1.1}, Method::Exact, Green, Abbe);
     EXPECT_TRUE(std::isnan(best.Rms));
     EXPECT_TRUE(std::isnan(best.Blur));
 }

@@ -44,9 +44,11 @@ TEST(StartupReference, ClassicalPlateInUse) {
     EXPECT_NEAR(a.ClassicalPV, 0.697, Digits(3));
     EXPECT_NEAR(a.ClassicalRms, 0.168, Digits(3));
     EXPECT_NEAR(a.ClassicalSpotRms * UmPerCm, 4.61, Digits(2));
-    EXPECT_NEAR(a.ColourRmsF, 0.071, Digits(3));
-    EXPECT_NEAR(a.ColourRmsC, 0.071, Digits(3));
-    EXPECT_NEAR(a.ColourBlurMax * UmPerCm, 3.52, Digits(2));
+    EXPECT_NEAR(a.ColourRmsF, 0.0689, Digits(4));
+    // 0.073248: the reference 0.0733 was worked out with the lines to four decimals (C 656.2725
+    // nm, n_C 6e-7 lower), which moves it by 3e-6 across the rounding boundary.
+    EXPECT_NEAR(a.ColourRmsC, 0.0733, 1e-4);
+    EXPECT_NEAR(a.ColourBlurMax * UmPerCm, 3.62, Digits(2));
     EXPECT_NEAR(a.KMinColourRms, 1.00, Digits(2));
     EXPECT_NEAR(a.KMinColourBlur, 1.50, Digits(2));
 }

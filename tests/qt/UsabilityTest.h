@@ -12,8 +12,13 @@ private slots:
     void enterOnAFocusedButtonPressesIt_data();
     void enterOnAFocusedButtonPressesIt();
     void scrollBarOnlyWhileRowsDoNotFit();
-    void windowCannotShrinkBelowItsDesign();
+    void windowGrowsTheListButNeverShrinksBelowItsDesign();
+    void aRowIsOneLineAndScrollsAcrossOnlyWhenWider();
+    void theAnalysisWindowOpensWhereThePlacementRuleSays();
+    void escClosesTheAnalysisWindowWhereverTheFocusIs_data();
+    void escClosesTheAnalysisWindowWhereverTheFocusIs();
     void qtsOwnTextsAreJapanese();
     void menuBarSitsAboveTheClientAndDrivesTheList();
     void ctrlIOpensTheAnalysisWindowBesideTheMain();
+    void glassListDrivesTheVacuumWindow();
 };

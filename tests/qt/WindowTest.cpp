@@ -97,7 +97,7 @@ void WindowTest::windowHasTheDesignedClientAreaColourAndCaption() {
     QWidget* window = fixture.Window();
     QWidget* client = vcl::qt::ClientOf(fixture.Form());
     QCOMPARE(client->size(), QSize(666, 442));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tarvok"));
     QCOMPARE(client->palette().color(QPalette::Window), QColor(166, 202, 240));
     const QImage shot = client->grab().toImage();
     // A spot with no control on it: the form's own background.

@@ -3,16 +3,26 @@
 // focus, caption labels before their fields for screen readers, Return in a field computing,
 // the menu's radio marks and shortcuts, the list's scroll bar only when needed. (The decimal
 // separator is read once per process; the end-to-end run checks it with a "," setting.)
+#include "vcl/WindowPlacement.h"
 #include "vcl/win32/Win32Backend.h"
 #include "window/TarvokHosei.h"
 #include "window/TarvokHoseiDesign.h"
 #include "window/TarvokKaiseki.h"
+#include "window/TarvokShinku.h"
+
+#include "document/DesignDocument.h"
+#include "document/DesignToml.h"
+#include "document/Settings.h"
+#include "vcl/Files.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +33,12 @@ using TarvokHosei::ControlKind;
 using TarvokHosei::Form1Controls;
 using vcl::win32::WindowOf;
 
+// Runs the messages waiting, as the program's message loop does.
 void Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (vcl::win32::PreTranslate(message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -37,14 +50,18 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+void InitializeOnce() {
+    static bool initialized = false;
+    if (!initialized) {
+        vcl::WidgetSystem().Initialize({"Tarvok", "test", ""});
+        initialized = true;
+    }
+}
+
 class Win32Window : public testing::Test {
 protected:
     void SetUp() override {
-        static bool initialized = false;
-        if (!initialized) {
-            vcl::WidgetSystem().Initialize({"Tarvok", "test", ""});
-            initialized = true;
-        }
+        InitializeOnce();
         form = std::make_unique<TarvokHosei::TForm1>(nullptr);
         form->CreateWindow();
         form->Peer()->Show();
@@ -160,8 +177,17 @@ TEST_F(Win32Window, ControlsKeepTheirPlacesAndFonts) {
 }
 
 TEST_F(Win32Window, ANewDpiScalesPlacesAndFonts) {
-    RECT suggested{0, 0, 1100, 760};
+    // The suggested size: the design's client area at 144 dots per inch in the frame and menu
+    // bar the window has (Wine draws them at the system's DPI whatever the window's).
+    RECT frame, client;
+    GetWindowRect(Form(), &frame);
+    GetClientRect(Form(), &client);
+    RECT suggested{0, 0, MulDiv(666, 144, 96) + (frame.right - frame.left) - client.right,
+                   MulDiv(442, 144, 96) + (frame.bottom - frame.top) - client.bottom};
     SendMessageW(Form(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    GetClientRect(Form(), &client);
+    EXPECT_EQ(client.right, MulDiv(666, 144, 96));
+    EXPECT_EQ(client.bottom, MulDiv(442, 144, 96));
     ExpectDesignAt(144);
 }
 
@@ -255,11 +281,37 @@ bool Checked(HWND form, const std::wstring& text) {
     return GetMenuState(GetMenu(form), MenuCommand(GetMenu(form), text), MF_BYCOMMAND) & MF_CHECKED;
 }
 
-bool ScrollBarShown(HWND window) {
+bool ScrollBarShown(HWND window, LONG bar = OBJID_VSCROLL) {
     SCROLLBARINFO info{};
     info.cbSize = sizeof info;
-    GetScrollBarInfo(window, OBJID_VSCROLL, &info);
+    GetScrollBarInfo(window, bar, &info);
     return !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+// The width of the widest line of an edit control, in its font.
+LONG WidestLine(HWND edit) {
+    const HDC dc = GetDC(edit);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    const auto lines = SendMessageW(edit, EM_GETLINECOUNT, 0, 0);
+    for (LRESULT i = 0; i < lines; ++i) {
+        wchar_t line[256] = {};
+        *reinterpret_cast<WORD*>(line) = 255;
+        const auto length =
+            SendMessageW(edit, EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line, static_cast<int>(length), &size);
+        widest = std::max(widest, size.cx);
+    }
+    ReleaseDC(edit, dc);
+    return widest;
+}
+
+// The room for a line: the formatting rectangle and the right margin.
+LONG LineRoom(HWND edit) {
+    RECT room{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    return room.right - room.left + HIWORD(SendMessageW(edit, EM_GETMARGINS, 0, 0));
 }
 
 TEST_F(Win32Window, AStepFromTheMenuMovesItsMarkAndScrollsTheLongerList) {
@@ -272,6 +324,116 @@ TEST_F(Win32Window, AStepFromTheMenuMovesItsMarkAndScrollsTheLongerList) {
     EXPECT_TRUE(Checked(Form(), L"1 mm"));
     EXPECT_FALSE(Checked(Form(), L"刻み 1 cm"));
     EXPECT_TRUE(ScrollBarShown(list)) << form->MemoHosei->Lines.Count() << " lines";
+}
+
+// Each row is one line of the edit control at every step; the horizontal bar shows while a row is
+// wider than the list, and only then.
+TEST_F(Win32Window, ARowIsOneLineAndScrollsAcrossOnlyWhenWider) {
+    const HWND list = Control("MemoHosei");
+    for (const wchar_t* step : {L"刻み 1 cm", L"5 mm", L"2 mm", L"1 mm"}) {
+        SCOPED_TRACE(vcl::win32::Narrow(step));
+        SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), step), 0), 0);
+        EXPECT_EQ(SendMessageW(list, EM_GETLINECOUNT, 0, 0), form->MemoHosei->Lines.Count());
+        EXPECT_EQ(ScrollBarShown(list, OBJID_HSCROLL), WidestLine(list) > LineRoom(list))
+            << WidestLine(list) << " px in " << LineRoom(list);
+    }
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), L"刻み 1 cm"), 0), 0);
+    EXPECT_FALSE(ScrollBarShown(list, OBJID_HSCROLL)) << "the start-up rows fit";
+    // A 20 m plate of a slow mirror in micrometres: rows wider than the list.
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), L"µm"), 0), 0);
+    SetWindowTextW(Control("EditKMH"), L"4000");
+    SetWindowTextW(Control("EditHKei"), L"1000");
+    form->Button3->Click();
+    Pump();
+    ASSERT_EQ(form->MemoHosei->Lines.Count(), 1001);
+    EXPECT_EQ(SendMessageW(list, EM_GETLINECOUNT, 0, 0), 1001);
+    EXPECT_GT(WidestLine(list), LineRoom(list));
+    EXPECT_TRUE(ScrollBarShown(list, OBJID_HSCROLL));
+    EXPECT_TRUE(ScrollBarShown(list, OBJID_VSCROLL));
+    // A larger window gives the list the room: the bar goes.
+    SetWindowPos(Form(), nullptr, 0, 0, 1200, 700, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    EXPECT_LE(WidestLine(list), LineRoom(list));
+    EXPECT_FALSE(ScrollBarShown(list, OBJID_HSCROLL));
+}
+
+// A larger window: the list takes the extra room, the picture and its caption move along at its
+// right; at the design's size again everything stands where the table puts it.
+TEST_F(Win32Window, TheListGrowsWithTheWindowAndThePictureStaysAtItsRight) {
+    RECT frame;
+    GetWindowRect(Form(), &frame);
+    SetWindowPos(Form(), nullptr, 0, 0, frame.right - frame.left + 334,
+                 frame.bottom - frame.top + 258, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    RECT client;
+    GetClientRect(Form(), &client);
+    ASSERT_EQ(client.right, 666 + 334);
+    ASSERT_EQ(client.bottom, 442 + 258);
+    const RECT list = PlaceOf("MemoHosei");
+    EXPECT_EQ(list.left, 305);
+    EXPECT_EQ(list.right, 465 + 334);
+    EXPECT_EQ(list.bottom, 428 + 258);
+    EXPECT_EQ(PlaceOf("ImageHosei").left, 512 + 334);
+    EXPECT_EQ(PlaceOf("ImageHosei").right - PlaceOf("ImageHosei").left, 105);
+    EXPECT_EQ(PlaceOf("Label6").left, 495 + 334);
+    EXPECT_EQ(PlaceOf("Button1").left, 160);
+    SetWindowPos(Form(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    ExpectDesignAt(96);
+}
+
+void OpenAnalysis(HWND form) {
+    SendMessageW(form, WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(form), L"解析"), 0), 0);
+    Pump();
+}
+
+// The analysis window opens where the placement rule puts it beside the main window: not over
+// its buttons.
+TEST_F(Win32Window, TheAnalysisWindowOpensWhereThePlacementRuleSays) {
+    SetWindowPos(Form(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const std::optional<vcl::TWindowSite> main = form->Peer()->Site();
+    ASSERT_TRUE(main);
+    OpenAnalysis(Form());
+    ASSERT_NE(form->FormKaiseki, nullptr);
+    const HWND analysis = WindowOf(*form->FormKaiseki);
+    RECT frame;
+    GetWindowRect(analysis, &frame);
+    RECT buttons{PlaceOf("Button2").left, PlaceOf("Button3").top, PlaceOf("Button1").right,
+                 PlaceOf("Button1").bottom};
+    MapWindowPoints(Form(), HWND_DESKTOP, reinterpret_cast<POINT*>(&buttons), 2);
+    const vcl::TBounds expected = vcl::PlaceToolWindow(
+        {main->Frame,
+         {buttons.left, buttons.top, buttons.right - buttons.left, buttons.bottom - buttons.top},
+         main->WorkArea},
+        frame.right - frame.left, frame.bottom - frame.top);
+    EXPECT_EQ(frame.left, expected.Left);
+    EXPECT_EQ(frame.top, expected.Top);
+    RECT overlap;
+    EXPECT_FALSE(IntersectRect(&overlap, &frame, &buttons)) << "the buttons stay in sight";
+}
+
+// Esc closes the analysis window wherever the focus is in it, as the message loop runs it; in
+// the main window it closes nothing.
+TEST_F(Win32Window, EscClosesTheAnalysisWindowWhereverTheFocusIs) {
+    for (const char* name : {"EditHacho", "EditAbbe", "ButtonKaiseki", "MemoKaiseki"}) {
+        SCOPED_TRACE(name);
+        OpenAnalysis(Form());
+        ASSERT_NE(form->FormKaiseki, nullptr);
+        const HWND analysis = WindowOf(*form->FormKaiseki);
+        ASSERT_TRUE(IsWindowVisible(analysis));
+        const HWND focused = WindowOf(*form->FormKaiseki->Find<vcl::TControl>(name));
+        SetFocus(focused);
+        ASSERT_EQ(GetFocus(), focused);
+        PostMessageW(focused, WM_KEYDOWN, VK_ESCAPE, 1);
+        Pump();
+        EXPECT_FALSE(IsWindowVisible(analysis));
+        EXPECT_TRUE(form->FormKaiseki->Closed());
+    }
+    SetFocus(Control("EditKokei"));
+    PostMessageW(Control("EditKokei"), WM_KEYDOWN, VK_ESCAPE, 1);
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(Form()));
 }
 
 // 解析 opens a second window that the main one owns: not modal, above its owner, with the
@@ -322,11 +484,218 @@ TEST_F(Win32Window, TheAnalysisPlotsCaptionsKeepTheDesignsRoom) {
     }
 }
 
+// `text` drawn black on white in `font` at (4, 4): the most separate strokes any one row
+// crosses, and the rightmost column with ink.
+struct Drawn {
+    int MostStrokesInARow = 0;
+    int InkRight = 0;
+};
+
+Drawn Draw(const std::wstring& text, HFONT font) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    // Room beyond the measured width, for ink that runs past it.
+    const int width = 2 * size.cx + 8, height = size.cy + 8;
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, 0x000000);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+    Drawn drawn;
+    for (int y = 0; y < height; ++y) {
+        int strokes = 0;
+        bool before = false;
+        for (int x = 0; x < width; ++x) {
+            // COLORREF: 0x00BBGGRR.
+            const COLORREF pixel = GetPixel(dc, x, y);
+            const unsigned sum = (pixel & 0xFFu) + ((pixel >> 8) & 0xFFu) + ((pixel >> 16) & 0xFFu);
+            const bool ink = sum < 3 * 128;
+            if (ink && !before)
+                ++strokes;
+            if (ink)
+                drawn.InkRight = std::max(drawn.InkRight, x);
+            before = ink;
+        }
+        drawn.MostStrokesInARow = std::max(drawn.MostStrokesInARow, strokes);
+    }
+    SelectObject(dc, previousBitmap);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return drawn;
+}
+
+int MeasuredWidth(const std::wstring& text, HFONT font) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// Menus and message boxes draw in the interface's font: "m" and "M" show the gaps between their
+// strokes, and the micro sign and Japanese text are drawn no wider than they measure.
+TEST_F(Win32Window, MenuAndMessageLettersShowTheirGaps) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    for (const LOGFONTW& design : {metrics.lfMenuFont, metrics.lfMessageFont}) {
+        SCOPED_TRACE(vcl::win32::Narrow(design.lfFaceName));
+        const HFONT font = CreateFontIndirectW(&design);
+        EXPECT_GE(Draw(L"m", font).MostStrokesInARow, 3);
+        EXPECT_GE(Draw(L"mm", font).MostStrokesInARow, 6);
+        EXPECT_GE(Draw(L"M", font).MostStrokesInARow, 3);
+        EXPECT_GE(Draw(L"（nm）", font).MostStrokesInARow, 5);
+        for (const wchar_t* text : {L"印刷(P)...", L"数を入力してください。", L"µm(U)"}) {
+            SCOPED_TRACE(vcl::win32::Narrow(text));
+            EXPECT_LE(Draw(text, font).InkRight - 4, MeasuredWidth(text, font));
+        }
+        DeleteObject(font);
+    }
+}
+
 TEST_F(Win32Window, ShortcutsAreAccelerators) {
     const UINT print = MenuCommand(GetMenu(Form()), L"印刷");
     wchar_t label[128] = {};
     GetMenuStringW(GetMenu(Form()), print, label, 128, MF_BYCOMMAND);
     EXPECT_EQ(std::wstring(label), L"印刷(&P)...\tCtrl+P");
+}
+
+// 製作 > 真空法: the glass is a drop-down list of the six glasses, the first chosen; choosing
+// another (CBN_SELCHANGE, as the list sends it) shows its E in a field that refuses typing.
+TEST_F(Win32Window, TheVacuumWindowsGlassListChoosesTheConstants) {
+    SendMessageW(Form(), WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(Form()), L"真空法"), 0), 0);
+    Pump();
+    ASSERT_NE(form->FormShinku, nullptr);
+    TarvokHosei::TFormShinku& vacuum = *form->FormShinku;
+    const HWND list = WindowOf(*vacuum.ComboGlass);
+    const HWND young = WindowOf(*vacuum.EditYoung);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 6);
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_TRUE(GetWindowLongW(young, GWL_STYLE) & ES_READONLY);
+    SendMessageW(list, CB_SETCURSEL, 1, 0);
+    SendMessageW(WindowOf(vacuum), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    Pump();
+    EXPECT_EQ(vacuum.ComboGlass->ItemIndex.Value(), 1);
+    EXPECT_EQ(TextOf(young), L"71.1");
+    SendMessageW(list, CB_SETCURSEL, 5, 0);
+    SendMessageW(WindowOf(vacuum), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    Pump();
+    EXPECT_FALSE(GetWindowLongW(young, GWL_STYLE) & ES_READONLY);
+}
+
+// The sub-menu of the recent files, found by its text in the ファイル menu.
+HMENU RecentMenu(HWND form) {
+    const HMENU file = GetSubMenu(GetMenu(form), 0);
+    for (int i = 0; i < GetMenuItemCount(file); ++i) {
+        wchar_t label[128] = {};
+        GetMenuStringW(file, static_cast<UINT>(i), label, 128, MF_BYPOSITION);
+        if (std::wstring(label).starts_with(L"最近使ったファイル"))
+            return GetSubMenu(file, i);
+    }
+    return nullptr;
+}
+
+std::wstring ItemText(HMENU menu, int place) {
+    wchar_t label[512] = {};
+    GetMenuStringW(menu, static_cast<UINT>(place), label, 512, MF_BYPOSITION);
+    return label;
+}
+
+// The recent files' sub-menu follows the list while the window is up, and a recent file chosen
+// from it opens, with a Japanese name and a space in its path (wide paths all the way).
+TEST(Win32Document, TheRecentFilesSubMenuFollowsTheListAndOpensAFile) {
+    const auto folder = std::filesystem::temp_directory_path() / L"tarvok-win32-recent";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto design = folder / vcl::PathFromUtf8("補正板 20cm.tarvok");
+    document::DesignDocument doc;
+    doc.StepMm = 2;
+    ASSERT_TRUE(vcl::SaveFileAtomically(design, document::WriteDesignToml(doc, "Tarvok test")).Ok);
+    document::Settings settings;
+    settings.RecentFiles = {vcl::Utf8FromPath(folder / "older.tarvok")};
+    ASSERT_TRUE(
+        vcl::SaveFileAtomically(folder / "settings.toml", document::WriteSettingsToml(settings))
+            .Ok);
+
+    InitializeOnce();
+    TarvokHosei::TForm1 form(nullptr);
+    form.SettingsFile = folder / "settings.toml";
+    form.CreateWindow();
+    form.Peer()->Show();
+    Pump();
+    const HWND window = WindowOf(form);
+    const HMENU recent = RecentMenu(window);
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(GetMenuItemCount(recent), 1);
+    EXPECT_EQ(ItemText(recent, 0),
+              L"&1 " + std::filesystem::path(folder / "older.tarvok").wstring());
+
+    // Opened by another way, the design comes to the front of the list and of the menu.
+    form.OpenFromCommandLine({vcl::Utf8FromPath(design)});
+    ASSERT_EQ(GetMenuItemCount(recent), 2);
+    EXPECT_EQ(ItemText(recent, 0), L"&1 " + design.wstring());
+    EXPECT_EQ(ItemText(recent, 1),
+              L"&2 " + std::filesystem::path(folder / "older.tarvok").wstring());
+    EXPECT_EQ(TextOf(window), L"補正板 20cm.tarvok - Tarvok");
+
+    // 新規, then the recent file from the rebuilt menu opens it again.
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(GetMenu(window), L"新規"), 0), 0);
+    EXPECT_EQ(TextOf(window), L"Tarvok");
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetMenuItemID(recent, 0), 0), 0);
+    Pump();
+    EXPECT_EQ(TextOf(window), L"補正板 20cm.tarvok - Tarvok");
+    EXPECT_TRUE(Checked(window, L"2 mm"));
+    std::filesystem::remove_all(folder);
+}
+
+// A drop as the shell sends it: WM_DROPFILES with a DROPFILES block of wide, null-separated
+// paths ending in an empty one (the program frees it with DragFinish).
+void DropFile(HWND window, const std::wstring& path) {
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    auto* names = reinterpret_cast<wchar_t*>(drop + 1);
+    std::copy(path.begin(), path.end(), names); // GHND leaves the two closing nulls
+    GlobalUnlock(memory);
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+TEST(Win32Document, ADroppedDesignFileOpens) {
+    const auto folder = std::filesystem::temp_directory_path() / L"tarvok-win32-drop";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto design = folder / vcl::PathFromUtf8("落とした 設計.tarvok");
+    document::DesignDocument doc;
+    doc.Unit = document::DepthUnit::Micrometre;
+    ASSERT_TRUE(vcl::SaveFileAtomically(design, document::WriteDesignToml(doc, "Tarvok test")).Ok);
+    InitializeOnce();
+    TarvokHosei::TForm1 form(nullptr);
+    form.SettingsFile = folder / "settings.toml";
+    form.CreateWindow();
+    form.Peer()->Show();
+    Pump();
+    const HWND window = WindowOf(form);
+    // The window takes dropped files.
+    EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    DropFile(window, design.wstring());
+    Pump();
+    EXPECT_EQ(TextOf(window), L"落とした 設計.tarvok - Tarvok");
+    EXPECT_TRUE(Checked(window, L"µm"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

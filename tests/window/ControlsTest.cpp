@@ -74,6 +74,23 @@ TEST(Edit, WhatTheUserTypedIsKeptAndEnterReachesTheHandler) {
     EXPECT_EQ(seen, '\r');
 }
 
+// The program's own choice raises no event; the user's raises one, and choosing the item already
+// chosen raises none.
+TEST(ComboBox, OnlyTheUsersNewChoiceRaisesOnChange) {
+    vcl::TComboBox combo(nullptr);
+    combo.Items.Add("a");
+    combo.Items.Add("b");
+    int changes = 0;
+    combo.OnChange = [&](vcl::TObject*) { ++changes; };
+    combo.ItemIndex = 0;
+    EXPECT_EQ(changes, 0);
+    combo.UserSelected(0);
+    EXPECT_EQ(changes, 0);
+    combo.UserSelected(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(combo.ItemIndex.Value(), 1);
+}
+
 TEST(Image, CanvasIsMadeOnceAtTheControlsSize) {
     vcl::TImage image(nullptr);
     image.SetBounds(512, 40, 105, 388);

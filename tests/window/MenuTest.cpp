@@ -44,7 +44,10 @@ TEST(Menu, BarHoldsTheDesignedMenusWithTheirKeysAndChecks) {
     std::vector<std::string> bar;
     for (const vcl::TMenuItem* item : menu.Items())
         bar.push_back(item->Caption);
-    EXPECT_EQ(bar, (std::vector<std::string>{"ファイル(&F)", "表示(&V)", "ヘルプ(&H)"}));
+    EXPECT_EQ(bar,
+              (std::vector<std::string>{"ファイル(&F)", "表示(&V)", "製作(&M)", "ヘルプ(&H)"}));
+    EXPECT_EQ(Item(fixture.form, "MenuVacuum").Caption.Value(), "真空法(&V)...");
+    EXPECT_EQ(Item(fixture.form, "MenuRonchi").Caption.Value(), "ロンキーテスト(&R)...");
     EXPECT_EQ(Item(fixture.form, "MenuPrint").Caption.Value(), "印刷(&P)...");
     EXPECT_EQ(Item(fixture.form, "MenuPrint").ShortCut, "Ctrl+P");
     EXPECT_EQ(Item(fixture.form, "MenuAnalysis").Caption.Value(), "解析(&A)...");
@@ -320,8 +323,8 @@ TEST(Analysis, WindowOpensWithTheFiguresOfTheDesignOnShowAndFollowsIt) {
     for (const char* expected :
          {"焦点距離: 50 cm", "F値: 1.98", "焦点位置（鏡の頂点から）: 49.7803 cm",
           "中性帯: 9.344 cm", "4次式の波面誤差 P-V: 0.697 λ", "4次式の波面誤差 RMS: 0.168 λ",
-          "4次式のスポット半径 RMS: 4.61 µm", "色収差 RMS（F線）: 0.071 λ",
-          "色収差 RMS（C線）: 0.071 λ", "色のぼけ最大半径: 3.52 µm", "色収差 RMS が最小の k: 1.00",
+          "4次式のスポット半径 RMS: 4.61 µm", "色収差 RMS（F線）: 0.069 λ",
+          "色収差 RMS（C線）: 0.073 λ", "色のぼけ最大半径: 3.62 µm", "色収差 RMS が最小の k: 1.00",
           "色のぼけが最小の k: 1.50", "完全照明視野: 0.00°"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     // 0.697 λ is more than λ/4: a warning recommends the exact profile.
@@ -339,8 +342,9 @@ TEST(Analysis, WindowOpensWithTheFiguresOfTheDesignOnShowAndFollowsIt) {
     fixture.form.Button3->Click();
     ASSERT_TRUE(vcl::headless::Messages().empty());
     const std::vector<std::string> wider = Lines(*analysis->MemoKaiseki);
-    // (30 - 25.2) / 100 rad = 2.75°.
-    EXPECT_NE(std::find(wider.begin(), wider.end(), "完全照明視野: 2.75°"), wider.end());
+    // Twice the traced half-field of the exact plate, 1.337°: the first-order (30 - 25.2) / 100
+    // rad = 2.75° is 3 % too large at f/2, where the plate bends its edge rays outwards.
+    EXPECT_NE(std::find(wider.begin(), wider.end(), "完全照明視野: 2.67°"), wider.end());
 }
 
 TEST(Analysis, RefusedWavelengthChangesNothingAndNamesTheField) {

@@ -14,6 +14,10 @@ namespace {
 std::vector<ShownMessage> messages;
 std::vector<TPrintJob> printedJobs;
 std::function<bool(const TPrintJob&)> printOutcome;
+std::vector<String> questions;
+std::function<TSaveChangesAnswer(const String&)> saveChangesAnswer;
+std::vector<TFileDialogOptions> fileDialogs;
+std::function<std::optional<String>(const TFileDialogOptions&)> fileNameAnswer;
 
 } // namespace
 
@@ -26,10 +30,26 @@ const std::vector<TPrintJob>& PrintedJobs() {
 void SetPrintOutcome(std::function<bool(const TPrintJob&)> outcome) {
     printOutcome = std::move(outcome);
 }
+const std::vector<String>& Questions() {
+    return questions;
+}
+void SetSaveChangesAnswer(std::function<TSaveChangesAnswer(const String& text)> answer) {
+    saveChangesAnswer = std::move(answer);
+}
+const std::vector<TFileDialogOptions>& FileDialogs() {
+    return fileDialogs;
+}
+void SetFileNameAnswer(std::function<std::optional<String>(const TFileDialogOptions&)> answer) {
+    fileNameAnswer = std::move(answer);
+}
 void Reset() {
     messages.clear();
     printedJobs.clear();
     printOutcome = nullptr;
+    questions.clear();
+    saveChangesAnswer = nullptr;
+    fileDialogs.clear();
+    fileNameAnswer = nullptr;
 }
 
 namespace {
@@ -54,6 +74,14 @@ public:
         if (printed)
             printedJobs.push_back(job);
         return printed;
+    }
+    TSaveChangesAnswer AskSaveChanges(TForm*, const String&, const String& text) override {
+        questions.push_back(text);
+        return saveChangesAnswer ? saveChangesAnswer(text) : TSaveChangesAnswer::Cancel;
+    }
+    std::optional<String> AskFileName(TForm*, const TFileDialogOptions& options) override {
+        fileDialogs.push_back(options);
+        return fileNameAnswer ? fileNameAnswer(options) : std::nullopt;
     }
 };
 

@@ -2,6 +2,7 @@
 // Only code under vcl/qt and the window tests include it; the program's window code never does.
 #pragma once
 
+#include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/Printers.h"
 
@@ -53,6 +54,10 @@ void ReturnActivation(QWidget* owner);
 // Asks the user for a printer (or a PDF file) and prints the page there; false when cancelled.
 // Throws EPrintError when printing failed.
 bool QtPrintWithDialog(TForm* owner, const TPrintJob& job);
+
+// The unsaved-changes question and the file dialogs (vcl/Dialogs.h).
+TSaveChangesAnswer QtAskSaveChanges(TForm* owner, const String& caption, const String& text);
+std::optional<String> QtAskFileName(TForm* owner, const TFileDialogOptions& options);
 
 // Renders a page to a PDF file, replacing it only when the whole page was written.
 void PrintToPdfFile(const TPrintJob& job, const QString& path);

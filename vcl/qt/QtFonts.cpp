@@ -1,8 +1,11 @@
 // Fonts: the designs name Windows fonts; Debian has metric clones and IPA fonts for Japanese.
+// The interface's own font is the platform's, kept from the monospaced Japanese gothic.
 #include "vcl/qt/QtBackend.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace vcl::qt {
 namespace {
@@ -15,7 +18,23 @@ constexpr const char* TahomaFiles[] = {
 };
 
 constexpr const char* MinchoSubstitute = "IPAMincho"; // fonts-ipafont-mincho
-constexpr const char* GothicFallback = "IPAGothic";   // fonts-ipafont-gothic
+// The Japanese interface face (MS UI Gothic), proportional as it is: IPAPGothic, from
+// fonts-ipafont-gothic. Its sibling IPAGothic has monospaced half-width Latin letters, too narrow
+// for "m" at menu sizes, which then shows as a solid block.
+constexpr const char* InterfaceFace = "MS UI Gothic";
+constexpr const char* GothicFallback = "IPAPGothic";
+// IPAGothic's names: fontconfig gives the Japanese one in a Japanese locale.
+const QStringList MonospacedGothic{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
+
+// The application's font (menus, message boxes, Qt's own dialogs) as the platform gives it,
+// unless fontconfig resolved it to the monospaced gothic, as it does for a Japanese locale.
+void AvoidMonospacedGothic() {
+    QFont font = QApplication::font();
+    if (!MonospacedGothic.contains(QFontInfo(font).family()))
+        return;
+    font.setFamilies({QString::fromLatin1(GothicFallback)});
+    QApplication::setFont(font);
+}
 
 } // namespace
 
@@ -29,12 +48,17 @@ void InstallFonts() {
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QString::fromLatin1(MinchoSubstitute));
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QString::fromLatin1(GothicFallback));
+    QFont::insertSubstitution(QString::fromLatin1(InterfaceFace),
+                              QString::fromLatin1(GothicFallback));
+    AvoidMonospacedGothic();
 }
 
 QStringList FamiliesFor(const String& designName) {
     const QString name = ToQString(designName);
     if (name == QStringLiteral("ＭＳ 明朝"))
         return {QString::fromLatin1(MinchoSubstitute)};
+    if (name == QString::fromLatin1(InterfaceFace))
+        return {QString::fromLatin1(GothicFallback)};
     // Tahoma has no Japanese glyphs; Qt tries the families in order for each character.
     return {name, QString::fromLatin1(GothicFallback)};
 }

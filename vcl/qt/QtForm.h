@@ -8,10 +8,24 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QMenuBar;
 
 namespace vcl::qt {
+
+// The client area: it reports its size to the form, whose anchored controls follow.
+class ClientArea final : public QWidget {
+public:
+    ClientArea(TForm& form, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TForm& form_;
+};
 
 class FormWindow final : public QWidget {
 public:
@@ -20,9 +34,14 @@ public:
     QWidget* Client() const { return client_; }
     // Builds the menu bar from the form's menu, when it has one.
     void BuildMenuBar();
+    // Shows the items of `parent` in `menu`, attaching a peer to each; items shown before are
+    // removed first.
+    void ShowItems(QMenu* menu, TMenuItem& parent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void AddItems(QMenu* menu, TMenuItem& parent);
@@ -41,6 +60,8 @@ public:
     void ControlsReady() override;
     void Show() override;
     void Close() override;
+    std::optional<TWindowSite> Site() override;
+    void MoveTo(int left, int top) override;
 
 private:
     TForm& form_;

@@ -1,5 +1,7 @@
 #include "vcl/qt/QtPeers.h"
 
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +9,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace vcl::qt {
 
@@ -103,6 +107,7 @@ public:
     }
     std::optional<String> CurrentText() const override { return FromQString(edit_->text()); }
     void SelectAll() override { edit_->selectAll(); }
+    void ReadOnlyChanged(bool readOnly) override { edit_->setReadOnly(readOnly); }
 
 private:
     QLineEdit* edit_;
@@ -110,13 +115,17 @@ private:
 
 class MemoPeer final : public QtControlPeer {
 public:
-    MemoPeer(TMemo& memo, QPlainTextEdit* widget) : QtControlPeer(widget), memo_(widget) {
-        // A multi-line box wraps long lines; Tab moves the focus on.
-        widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoPeer(TMemo& memo, QPlainTextEdit* widget)
+        : QtControlPeer(widget), memo_(widget),
+          across_(memo.ScrollBars == TScrollStyle::BothWhenNeeded && !memo.WordWrap) {
+        // Long lines wrap unless each line stays one line; Tab moves the focus on.
+        widget->setLineWrapMode(memo.WordWrap ? QPlainTextEdit::WidgetWidth
+                                              : QPlainTextEdit::NoWrap);
+        widget->setVerticalScrollBarPolicy(
+            memo.ScrollBars != TScrollStyle::None ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        widget->setVerticalScrollBarPolicy(memo.ScrollBars == TScrollStyle::VerticalWhenNeeded
-                                               ? Qt::ScrollBarAsNeeded
-                                               : Qt::ScrollBarAlwaysOff);
+        if (across_)
+            widget->viewport()->installEventFilter(&resizeWatch_);
         widget->setTabChangesFocus(true);
         widget->setReadOnly(memo.ReadOnly);
         if (memo.ReadOnly) {
@@ -134,12 +143,50 @@ public:
     }
     void TextChanged(const String& text) override {
         pushing_ = true;
-        memo_->setPlainText(ToQString(text));
+        const QString qtext = ToQString(text);
+        memo_->setPlainText(qtext);
         pushing_ = false;
+        if (across_) {
+            widest_ = 0;
+            const QFontMetrics metrics = memo_->fontMetrics();
+            for (const auto& line : QStringView(qtext).split(u'\n'))
+                widest_ = std::max(widest_, metrics.horizontalAdvance(line.toString()));
+            UpdateAcross();
+        }
+    }
+    void FontChanged(const TFont& font) override {
+        QtControlPeer::FontChanged(font);
+        if (across_)
+            TextChanged(FromQString(memo_->toPlainText()));
     }
 
 private:
+    // The horizontal bar shows while a line is wider than the room right of the text's left
+    // margin, and only then. Qt's own rule would count the margin at the right too, and show a
+    // bar for a row that is wholly in sight.
+    void UpdateAcross() {
+        const int room =
+            memo_->viewport()->width() - static_cast<int>(memo_->document()->documentMargin());
+        const auto policy = widest_ > room ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        if (memo_->horizontalScrollBarPolicy() != policy)
+            memo_->setHorizontalScrollBarPolicy(policy);
+    }
+    class ResizeWatch final : public QObject {
+    public:
+        explicit ResizeWatch(MemoPeer& peer) : peer_(peer) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Resize)
+                peer_.UpdateAcross();
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        MemoPeer& peer_;
+    };
     QPlainTextEdit* memo_;
+    bool across_;
+    int widest_ = 0;
+    ResizeWatch resizeWatch_{*this};
     bool pushing_ = false;
 };
 
@@ -201,6 +248,26 @@ public:
     void PictureChanged() override { Widget()->update(); }
 };
 
+// A drop-down list of fixed items; only the user's choices are passed on.
+class ComboBoxPeer final : public QtControlPeer {
+public:
+    ComboBoxPeer(TComboBox& combo, QComboBox* widget) : QtControlPeer(widget), combo_(widget) {
+        widget->setEditable(false);
+        QObject::connect(widget, &QComboBox::activated, widget,
+                         [&combo](int index) { combo.UserSelected(index); });
+    }
+    void ItemsChanged(const TStrings& items, int index) override {
+        combo_->clear();
+        for (int i = 0; i < items.Count(); ++i)
+            combo_->addItem(ToQString(items[i]));
+        combo_->setCurrentIndex(index);
+    }
+    void ItemIndexChanged(int index) override { combo_->setCurrentIndex(index); }
+
+private:
+    QComboBox* combo_;
+};
+
 } // namespace
 
 std::unique_ptr<TControlPeer> CreateQtControlPeer(TControl& control, QWidget* parent) {
@@ -215,6 +282,8 @@ std::unique_ptr<TControlPeer> CreateQtControlPeer(TControl& control, QWidget* pa
         peer = std::make_unique<ButtonPeer>(*button, new ButtonWidget(parent));
     } else if (auto* image = dynamic_cast<TImage*>(&control)) {
         peer = std::make_unique<ImagePeer>(new PictureWidget(*image, parent));
+    } else if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
+        peer = std::make_unique<ComboBoxPeer>(*combo, new QComboBox(parent));
     } else {
         return nullptr;
     }

@@ -112,6 +112,15 @@ public:
         return QtPrintWithDialog(owner, job);
     }
 
+    TSaveChangesAnswer AskSaveChanges(TForm* owner, const String& caption,
+                                      const String& text) override {
+        return QtAskSaveChanges(owner, caption, text);
+    }
+
+    std::optional<String> AskFileName(TForm* owner, const TFileDialogOptions& options) override {
+        return QtAskFileName(owner, options);
+    }
+
 private:
     static QMessageBox::Icon IconFor(TMessageKind kind) {
         switch (kind) {

@@ -63,8 +63,10 @@ Win32FormPeer::Win32FormPeer(TForm& form)
         menuBar_ = std::make_unique<Win32MenuBar>(*form.Menu);
     const SIZE size = WindowSizeFor(form, dpi_, menuBar_ != nullptr);
     // A form owned by another form is a window owned by that form's: it stays above it.
-    window_ = CreateWindowExW(0, FormClass, Widen(form.Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                              CW_USEDEFAULT, size.cx, size.cy, OwnerWindow(form),
+    // WS_EX_ACCEPTFILES is what DragAcceptFiles sets, without loading the shell at start-up.
+    const DWORD exStyle = form.OnDropFiles ? WS_EX_ACCEPTFILES : 0;
+    window_ = CreateWindowExW(exStyle, FormClass, Widen(form.Caption).c_str(), FormStyle,
+                              CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, OwnerWindow(form),
                               menuBar_ ? menuBar_->Handle() : nullptr, Instance(), this);
     if (!window_)
         throw EWidgetSystemError("Tarvok: the window could not be created.");
@@ -182,6 +184,35 @@ void Win32FormPeer::Close() {
         PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
+bool Win32FormPeer::PressedEscape() {
+    if (!form_.IsToolWindow())
+        return false;
+    Close();
+    return true;
+}
+
+std::optional<TWindowSite> Win32FormPeer::Site() {
+    RECT frame, client;
+    if (!window_ || !GetWindowRect(window_, &frame) || !GetClientRect(window_, &client))
+        return std::nullopt;
+    POINT origin{0, 0};
+    ClientToScreen(window_, &origin);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return std::nullopt;
+    const RECT& work = monitor.rcWork;
+    return TWindowSite{{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+                       origin.x,
+                       origin.y,
+                       static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI,
+                       {work.left, work.top, work.right - work.left, work.bottom - work.top}};
+}
+
+void Win32FormPeer::MoveTo(int left, int top) {
+    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32FormPeer::LayOutControls() {
     for (Win32ControlPeer* peer : ControlPeers())
         peer->DpiChanged(dpi_);
@@ -191,8 +222,18 @@ void Win32FormPeer::DpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
     // WM_DPICHANGED: "the application should resize and reposition its window to the suggested
     // rectangle", then lay its contents out at the new DPI.
+    const int width = form_.ClientAreaWidth(), height = form_.ClientAreaHeight();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The client area keeps its size in design pixels, whatever frame the window system drew at
+    // the new DPI (Wine keeps the system DPI's frame and menu bar).
+    RECT frame, client;
+    GetWindowRect(window_, &frame);
+    GetClientRect(window_, &client);
+    const int dx = Scale(width, dpi_) - client.right, dy = Scale(height, dpi_) - client.bottom;
+    if (dx != 0 || dy != 0)
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + dx,
+                     frame.bottom - frame.top + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayOutControls();
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -214,6 +255,11 @@ void Win32FormPeer::Command(WPARAM wParam, LPARAM lParam) {
         }
     if (lParam == 0 && id == IDOK) {
         PressedReturn();
+        return;
+    }
+    // IsDialogMessage turns Esc into WM_COMMAND IDCANCEL when the focused control lets it.
+    if (lParam == 0 && id == IDCANCEL) {
+        PressedEscape();
         return;
     }
     if (Win32ControlPeer* peer = Win32ControlPeer::OfWindow(reinterpret_cast<HWND>(lParam)))
@@ -267,16 +313,35 @@ LRESULT Win32FormPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (KeepFocus(LOWORD(wParam) != WA_INACTIVE))
             return 0;
         break;
+    case WM_SIZE:
+        // The anchored controls follow the client area, in the design's pixels.
+        if (wParam != SIZE_MINIMIZED)
+            form_.ClientResized(
+                MulDiv(LOWORD(lParam), USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_)),
+                MulDiv(HIWORD(lParam), USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_)));
+        return 0;
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_GETMINMAXINFO: {
-        // The window cannot be made smaller than the menu bar and the design's client area.
-        const SIZE least = WindowSizeFor(form_, dpi_, menuBar_ != nullptr);
+        // The window cannot be made smaller than the menu bar and the design's client area: in
+        // the frame it has, which Wine draws at the system's DPI whatever the window's.
+        SIZE least = WindowSizeFor(form_, dpi_, menuBar_ != nullptr);
+        RECT frame, client;
+        if (GetWindowRect(window_, &frame) && GetClientRect(window_, &client) && client.right > 0 &&
+            client.bottom > 0)
+            least = {Scale(form_.ClientWidth, dpi_) + (frame.right - frame.left) - client.right,
+                     Scale(form_.ClientHeight, dpi_) + (frame.bottom - frame.top) - client.bottom};
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};
         return 0;
     }
+    case WM_DROPFILES:
+        form_.DropFiles(DroppedFiles(wParam));
+        return 0;
     case WM_CLOSE:
+        // The close box, Alt+F4, Close(): the form may keep the window open.
+        if (!form_.CloseQuery())
+            return 0;
         form_.WindowClosed();
         // Closing the main form ends the program; closing another form hides it.
         if (&form_ == Application.MainForm())

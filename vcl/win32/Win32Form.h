@@ -32,6 +32,10 @@ public:
     void ControlsReady() override;
     void Show() override;
     void Close() override;
+    std::optional<TWindowSite> Site() override;
+    void MoveTo(int left, int top) override;
+    // Esc was pressed in the window: a tool window closes.
+    bool PressedEscape();
 
     // The form whose window is `window` or holds it; null for other windows.
     static Win32FormPeer* OfWindow(HWND window);

@@ -32,6 +32,10 @@ public:
         CheckMenuItem(menu_, command_,
                       static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED)));
     }
+    void EnabledChanged(bool enabled) override {
+        EnableMenuItem(menu_, command_,
+                       static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
+    }
     // Radio items show a bullet instead of a tick (MFT_RADIOCHECK).
     void SetRadioMark() {
         if (!item_.RadioItem)
@@ -47,6 +51,37 @@ public:
 private:
     HMENU menu_;
     WORD command_;
+    TMenuItem& item_;
+};
+
+// The entry of a sub-menu in its parent menu: a pop-up has no command identifier, so it is found
+// by its place.
+class SubMenuPeer final : public TMenuItemPeer {
+public:
+    SubMenuPeer(Win32MenuBar& bar, HMENU parent, HMENU popup, TMenuItem& item)
+        : bar_(bar), parent_(parent), popup_(popup), item_(item) {}
+    void CaptionChanged(const String& caption) override {
+        if (const int place = Place(); place >= 0)
+            ModifyMenuW(parent_, static_cast<UINT>(place), MF_BYPOSITION | MF_POPUP | MF_STRING,
+                        reinterpret_cast<UINT_PTR>(popup_), Widen(caption).c_str());
+    }
+    void EnabledChanged(bool enabled) override {
+        if (const int place = Place(); place >= 0)
+            EnableMenuItem(parent_, static_cast<UINT>(place),
+                           static_cast<UINT>(MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED)));
+    }
+    void ItemsChanged() override { bar_.ShowItems(popup_, item_); }
+
+private:
+    int Place() const {
+        for (int i = 0, count = GetMenuItemCount(parent_); i < count; ++i)
+            if (GetSubMenu(parent_, i) == popup_)
+                return i;
+        return -1;
+    }
+    Win32MenuBar& bar_;
+    HMENU parent_;
+    HMENU popup_;
     TMenuItem& item_;
 };
 
@@ -94,35 +129,65 @@ void Win32MenuBar::AddItems(HMENU menu, TMenuItem& parent) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        if (!item->Items().empty()) {
+        if (item->IsSubMenu()) {
             const HMENU popup = CreatePopupMenu();
             AddItems(popup, *item);
             AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
                         Widen(item->Caption).c_str());
+            auto peer = std::make_unique<SubMenuPeer>(*this, menu, popup, *item);
+            peer->EnabledChanged(item->Enabled);
+            item->AttachPeer(std::move(peer));
             continue;
         }
-        const auto command = static_cast<WORD>(FirstCommand + items_.size());
-        items_.push_back(item);
+        const WORD command = FreeCommand();
+        items_[command] = item;
         AppendMenuW(menu, MF_STRING, command, ItemText(*item).c_str());
         auto peer = std::make_unique<MenuItemPeer>(menu, command, *item);
         peer->SetRadioMark();
         peer->CheckedChanged(item->Checked);
+        peer->EnabledChanged(item->Enabled);
         item->AttachPeer(std::move(peer));
     }
 }
 
+// The lowest identifier no item holds: items that come and go give theirs back.
+WORD Win32MenuBar::FreeCommand() const {
+    WORD command = FirstCommand;
+    for (const auto& [used, item] : items_) {
+        if (used != command)
+            break;
+        ++command;
+    }
+    return command;
+}
+
+void Win32MenuBar::ForgetCommands(HMENU menu) {
+    for (int place = 0, count = GetMenuItemCount(menu); place < count; ++place) {
+        if (const HMENU popup = GetSubMenu(menu, place))
+            ForgetCommands(popup);
+        else if (const UINT command = GetMenuItemID(menu, place); command != static_cast<UINT>(-1))
+            items_.erase(static_cast<WORD>(command));
+    }
+}
+
+void Win32MenuBar::ShowItems(HMENU menu, TMenuItem& parent) {
+    // Runs after the parent's old items were freed: their entries and commands go, unread.
+    ForgetCommands(menu);
+    while (GetMenuItemCount(menu) > 0)
+        DeleteMenu(menu, 0, MF_BYPOSITION); // frees a pop-up too
+    AddItems(menu, parent);
+}
+
 TMenuItem* Win32MenuBar::ItemFor(WORD command) const {
-    if (command < FirstCommand)
-        return nullptr;
-    const std::size_t index = static_cast<std::size_t>(command) - FirstCommand;
-    return index < items_.size() ? items_[index] : nullptr;
+    const auto found = items_.find(command);
+    return found == items_.end() ? nullptr : found->second;
 }
 
 std::vector<ACCEL> Win32MenuBar::Accelerators() const {
     std::vector<ACCEL> table;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    for (const auto& [command, item] : items_) {
         ACCEL accel{};
-        if (ParseShortCut(items_[i]->ShortCut, static_cast<WORD>(FirstCommand + i), accel))
+        if (ParseShortCut(item->ShortCut, command, accel))
             table.push_back(accel);
     }
     return table;

@@ -5,6 +5,7 @@
 
 #include "vcl/win32/Win32Backend.h"
 
+#include <map>
 #include <vector>
 
 namespace vcl::win32 {
@@ -22,11 +23,15 @@ public:
     TMenuItem* ItemFor(WORD command) const;
     // One accelerator entry per item with a shortcut, commanding that item.
     std::vector<ACCEL> Accelerators() const;
+    // Shows the items of `parent` in `menu` anew: the old entries and their commands go.
+    void ShowItems(HMENU menu, TMenuItem& parent);
 
 private:
     void AddItems(HMENU menu, TMenuItem& parent);
+    WORD FreeCommand() const;
+    void ForgetCommands(HMENU menu);
     HMENU bar_;
-    std::vector<TMenuItem*> items_; // command identifier = FirstCommand + index
+    std::map<WORD, TMenuItem*> items_; // by command identifier
 };
 
 } // namespace vcl::win32

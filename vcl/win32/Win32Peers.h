@@ -1,5 +1,5 @@
-// Win32 controls behind the control objects: STATIC, EDIT, multi-line EDIT, BUTTON and the
-// picture. Internal to the Win32 backend.
+// Win32 controls behind the control objects: STATIC, EDIT, multi-line EDIT, BUTTON, COMBOBOX and
+// the picture. Internal to the Win32 backend.
 #pragma once
 
 #include "vcl/win32/Win32Backend.h"

@@ -98,15 +98,6 @@ struct DialogResult {
     }
 };
 
-// A function of a system library that the program loads only when it first prints.
-template <class Function>
-Function LoadFunction(const wchar_t* library, const char* name) {
-    const HMODULE module = LoadLibraryW(library);
-    const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
-    // Through void (*)(), the one function pointer type GCC lets any other convert to quietly.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
-}
-
 // The common dialog library and COM are loaded when the print dialog is first asked for, not at
 // start-up: linked in, they and the libraries they pull in would cost every start time and
 // memory (Dynamic-Link Library Best Practices: "delay-load").

@@ -44,6 +44,8 @@ void ReportFirstPaintAndClose() {
         main->Close();
 }
 
+} // namespace
+
 // Keyboard messages go through the form's accelerators, then the dialog manager
 // (IsDialogMessage: Tab, Shift+Tab, Return, arrow keys), before the window gets them.
 bool PreTranslate(MSG& message) {
@@ -53,8 +55,14 @@ bool PreTranslate(MSG& message) {
     if (form->Accelerators() &&
         TranslateAcceleratorW(form->Window(), form->Accelerators(), &message))
         return true;
+    // Esc closes a tool window whatever control has the focus: a multi-line edit control asks
+    // for every key (DLGC_WANTALLKEYS), so the dialog manager alone would not pass it on.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && form->PressedEscape())
+        return true;
     return IsDialogMessageW(form->Window(), &message) != FALSE;
 }
+
+namespace {
 
 class Win32WidgetSystem final : public TWidgetSystem {
 public:
@@ -106,6 +114,22 @@ public:
 
     bool Print(TForm* owner, const TPrintJob& job) override {
         return PrintWithDialog(owner ? WindowOf(*owner) : nullptr, job);
+    }
+
+    TSaveChangesAnswer AskSaveChanges(TForm* owner, const String& caption,
+                                      const String& text) override {
+        return AskSaveChangesWin32(owner ? WindowOf(*owner) : nullptr, caption, text);
+    }
+
+    std::optional<String> AskFileName(TForm* owner, const TFileDialogOptions& options) override {
+        return AskFileNameWin32(owner ? WindowOf(*owner) : nullptr, options);
+    }
+
+    // The narrow argv holds the arguments in the ANSI code page, which cannot spell every file
+    // name: the wide command line is read instead. With no arguments there is nothing to read,
+    // and the shell library is not loaded.
+    std::vector<String> Arguments(int argc, const char* const* /*argv*/) override {
+        return argc > 1 ? WideArguments() : std::vector<String>{};
     }
 };
 

@@ -3,7 +3,7 @@
 # through the clipboard with a "." and then a "," decimal separator in the user's settings; the
 # picture on screen against the outline fixture, also at 144 dots per inch, where the window is
 # laid out half as large again and the outline keeps its bitmap pixels, one per device pixel;
-# command-line arguments make no difference; 終了 and the close box both end it with code 0.
+# options on the command line (arguments beginning with "-") make no difference; 終了 and the close box both end it with code 0.
 set -euo pipefail
 program=$1 prefix=$2 fixtures=$3 out=$4
 mkdir -p "$out"
@@ -30,9 +30,9 @@ check_startup_texts() {
     fail "the list differs: $(diff <(expected_list 12.6 "$separator") <(echo "$shown"))"
 }
 
-step "start-up texts with the decimal separator \".\" (arguments are ignored)"
+step "start-up texts with the decimal separator \".\" (options are ignored)"
 wine_decimal .
-start_program "$program" --plate-radius 5 /n 3
+start_program "$program" --plate-radius=5 -n
 window=$(wait_for_window)
 focus_window "$window"
 check_startup_texts . "$window"
