@@ -156,7 +156,7 @@ struct BadDocument {
 
 const BadDocument BadDocuments[] = {
     {"aperture_too_large", [](DesignDocument& d) { d.MirrorDiameterCm = 2000.5; },
-     "design.mirror_diameter_cm", "0 より大きく 2000 以下"},
+     "design.mirror_diameter_cm", "25.2 以上 200 以下"},
     {"aperture_below_plate",
      [](DesignDocument& d) {
          d.MirrorFollowsPlate = false;
@@ -170,11 +170,11 @@ const BadDocument BadDocuments[] = {
      },
      "design.mirror_diameter_cm", "よりわずかに小さい"},
     {"mirror_radius_zero", [](DesignDocument& d) { d.MirrorRadiusCm = 0; },
-     "design.mirror_radius_cm", "0 より大きい数"},
+     "design.mirror_radius_cm", "25.2 以上 2520 以下"},
     {"faster_than_f05", [](DesignDocument& d) { d.MirrorRadiusCm = 25.1; },
      "design.mirror_radius_cm", "F/0.5"},
-    {"mirror_radius_incomputable", [](DesignDocument& d) { d.MirrorRadiusCm = 1e300; },
-     "design.mirror_radius_cm", "計算できません"},
+    {"mirror_radius_slower_than_f50", [](DesignDocument& d) { d.MirrorRadiusCm = 1e300; },
+     "design.mirror_radius_cm", "F/50 より暗い"},
     {"plate_radius_too_large", [](DesignDocument& d) { d.PlateRadiusCm = 1500; },
      "design.plate_radius_cm", "値 1500 は使えません"},
     {"plate_radius_negative", [](DesignDocument& d) { d.PlateRadiusCm = -12.6; },
@@ -186,10 +186,10 @@ const BadDocument BadDocuments[] = {
     {"parameter_tiny_negative", [](DesignDocument& d) { d.PlateParameter = -1e-300; },
      "design.plate_parameter", "0 以上 2 以下"},
     {"index_one", [](DesignDocument& d) { d.GlassIndex = 1; }, "design.glass_index",
-     "1 より大きく 3 以下"},
-    // Shown with 15 digits it would read "1", which the field refuses.
-    {"index_shown_as_one", [](DesignDocument& d) { d.GlassIndex = 1.0000000000000002; },
-     "design.glass_index", "近すぎて"},
+     "1.2 以上 4.1 以下"},
+    // A hair above 1: no solid glass is that low.
+    {"index_a_hair_above_one", [](DesignDocument& d) { d.GlassIndex = 1.0000000000000002; },
+     "design.glass_index", "1.2 以上 4.1 以下"},
     {"wavelength_too_short", [](DesignDocument& d) { d.WavelengthNm = 199.9; },
      "analysis.wavelength_nm", "200 以上 2000 以下"},
     {"abbe_too_large", [](DesignDocument& d) { d.AbbeNumber = 121; }, "analysis.abbe_number",
