@@ -4,8 +4,8 @@
 #include "window/Profile.h"
 #include "window/ProfileRows.h"
 #include "window/SectionScale.h"
-#include "window/TarvokHoseiDesign.h"
 #include "window/SettingsFile.h"
+#include "window/TarvokHoseiDesign.h"
 #include "window/TarvokKaiseki.h"
 
 #include "vcl/Dialogs.h"

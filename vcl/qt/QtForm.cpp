@@ -13,9 +13,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QMimeData>
 #include <QUrl>
 #include <QVBoxLayout>
 
