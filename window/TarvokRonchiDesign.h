@@ -31,7 +31,7 @@ inline constexpr std::array<ControlDesign, 14> FormRonchiControls{{
     {"LabelOther", ControlKind::Label, 332, 62, 300, 13, "", &WindowFont, NoTabStop, FixedSizeLabel},
     {"ImageOther", ControlKind::Image, 332, 80, RonchigramSize, RonchigramSize, "", nullptr, NoTabStop},
     {"LabelFigures", ControlKind::Label, 16, 390, 200, 13, "縞の数値", &WindowFont, NoTabStop},
-    {"MemoRonchi", ControlKind::Memo, 16, 408, 616, 160, "", &FiguresFont, 4, ReadOnlyList},
+    {"MemoRonchi", ControlKind::Memo, 16, 408, 616, 160, "", &FiguresFont, 4, ReadOnlyList | WrappedText},
 }};
 // clang-format on
 

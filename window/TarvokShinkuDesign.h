@@ -31,7 +31,7 @@ inline constexpr std::array<ControlDesign, 17> FormShinkuControls{{
     {"EditPoisson", ControlKind::Edit, 344, 70, 61, 21, "", &WindowFont, 6},
     {"ButtonShinku", ControlKind::Button, 344, 121, 75, 25, "計算", &WindowFont, 7},
     {"LabelFigures", ControlKind::Label, 16, 156, 200, 13, "真空法の数値", &WindowFont, NoTabStop},
-    {"MemoShinku", ControlKind::Memo, 16, 174, 488, 330, "", &FiguresFont, 8, ReadOnlyList},
+    {"MemoShinku", ControlKind::Memo, 16, 174, 488, 330, "", &FiguresFont, 8, ReadOnlyList | WrappedText},
 }};
 // clang-format on
 

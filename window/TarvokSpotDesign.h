@@ -34,7 +34,7 @@ inline constexpr std::array<ControlDesign, 17> FormSpotControls{{
     {"ImageFieldPlot", ControlKind::Image, 16, 256, 632, 170, "", nullptr, NoTabStop},
     {"LabelFieldLegend", ControlKind::Label, 16, 432, 632, 13, "", &WindowFont, NoTabStop, FixedSizeLabel},
     {"LabelFieldScale", ControlKind::Label, 16, 450, 632, 13, "", &WindowFont, NoTabStop, FixedSizeLabel},
-    {"MemoSpot", ControlKind::Memo, 16, 470, 632, 220, "", &FiguresFont, 2, ReadOnlyList},
+    {"MemoSpot", ControlKind::Memo, 16, 470, 632, 220, "", &FiguresFont, 2, ReadOnlyList | WrappedText},
 }};
 // clang-format on
 
