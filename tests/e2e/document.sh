@@ -37,7 +37,10 @@ answer_file_dialog() {
   local dialog
   dialog=$(wait_for_window_named "^$1")
   focus_window "$dialog"
-  sleep 0.3
+  # Qt's dialog selects its proposed name again once it has listed the folder, which takes longer
+  # on a busy machine: type only after that.
+  sleep 1.5
+  focus_window "$dialog"
   xdotool key ctrl+a
   type_text "$2"
   xdotool key Return
