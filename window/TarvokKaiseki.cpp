@@ -1,6 +1,7 @@
 // The analysis window: built from its design table, its fields read like the main window's, the
 // figures and the plot of the design followed.
 #include "window/TarvokKaiseki.h"
+#include "window/ToolFields.h"
 
 #include "window/AnalysisText.h"
 #include "window/ProfilePlot.h"
@@ -91,25 +92,11 @@ void TFormKaiseki::UseConditions(double wavelengthNm, double abbeNumber) {
 }
 
 bool TFormKaiseki::ReadConditions() {
-    struct Field {
-        vcl::TEdit* Edit;
-        vcl::TLabel* Caption;
-        const ValueRange& Range;
-        double& Value;
-    };
     optics::Conditions read = conditions_;
-    for (const Field& field : {Field{EditHacho, LabelHacho, WavelengthRange, read.WavelengthNm},
-                               Field{EditAbbe, LabelAbbe, AbbeRange, read.Abbe}}) {
-        auto result =
-            ReadValue(field.Edit->Text, field.Caption->Caption, field.Range, vcl::FormatSettings);
-        if (const auto* message = std::get_if<vcl::String>(&result)) {
-            vcl::ShowMessageBox(this, "入力の確認", *message, vcl::TMessageKind::Warning);
-            field.Edit->SetFocus();
-            field.Edit->SelectAll();
-            return false;
-        }
-        field.Value = std::get<double>(result);
-    }
+    const ToolField fields[]{ToolField{EditHacho, LabelHacho, WavelengthRange, &read.WavelengthNm},
+                             ToolField{EditAbbe, LabelAbbe, AbbeRange, &read.Abbe}};
+    if (!ReadToolFields(*this, fields))
+        return false;
     conditions_ = read;
     EditHacho->Text = vcl::FloatToStr(conditions_.WavelengthNm);
     EditAbbe->Text = vcl::FloatToStr(conditions_.Abbe);

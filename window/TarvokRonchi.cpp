@@ -1,6 +1,7 @@
 // The Ronchi-test window: built from its design table, its fields read like the main window's,
 // the pictures and figures of the design followed.
 #include "window/TarvokRonchi.h"
+#include "window/ToolFields.h"
 
 #include "window/TarvokRonchiDesign.h"
 
@@ -81,26 +82,13 @@ void TFormRonchi::ShowFigures() {
 }
 
 void TFormRonchi::ButtonRonchiClick(vcl::TObject* /*Sender*/) {
-    struct Field {
-        vcl::TEdit* Edit;
-        vcl::TLabel* Caption;
-        const ValueRange& Range;
-        double& Value;
-    };
     workshop::Grating read = grating_;
-    for (const Field& field : {Field{EditLines, LabelLines, LinesRange, read.LinesPerMm},
-                               Field{EditDistance, LabelDistance, DistanceRange, read.DistanceMm},
-                               Field{EditPhase, LabelPhase, PhaseRange, read.Phase}}) {
-        auto result =
-            ReadValue(field.Edit->Text, field.Caption->Caption, field.Range, vcl::FormatSettings);
-        if (const auto* message = std::get_if<vcl::String>(&result)) {
-            vcl::ShowMessageBox(this, "入力の確認", *message, vcl::TMessageKind::Warning);
-            field.Edit->SetFocus();
-            field.Edit->SelectAll();
-            return;
-        }
-        field.Value = std::get<double>(result);
-    }
+    const ToolField fields[]{
+        ToolField{EditLines, LabelLines, LinesRange, &read.LinesPerMm},
+        ToolField{EditDistance, LabelDistance, DistanceRange, &read.DistanceMm},
+        ToolField{EditPhase, LabelPhase, PhaseRange, &read.Phase}};
+    if (!ReadToolFields(*this, fields))
+        return;
     grating_ = read;
     ShowGrating();
     ShowRonchi();

@@ -1,6 +1,7 @@
 // The vacuum-method window: built from its design table, its fields read like the main window's,
 // the figures of the design followed.
 #include "window/TarvokShinku.h"
+#include "window/ToolFields.h"
 
 #include "window/TarvokShinkuDesign.h"
 #include "window/VacuumText.h"
@@ -148,31 +149,14 @@ bool TFormShinku::ReadFields() {
     const vcl::String ringAccepts =
         "補正板半径 " + plate + " 以上、1000 以下の数（cm）を入力してください。";
     const ValueRange ringRange{design_.H, true, LargestRadius, true, ringAccepts.c_str()};
-    struct Field {
-        vcl::TEdit* Edit;
-        vcl::TLabel* Caption;
-        ValueRange Range;
-        double* Value;
-    };
-    std::vector<Field> fields{{EditThickness, LabelThickness, ThicknessRange, &read.ThicknessMm},
-                              {EditRing, LabelRing, ringRange, &read.RingRadius}};
-    vcl::String outerAccepts;
-    auto fail = [this](vcl::TEdit* edit, const vcl::String& message) {
-        vcl::ShowMessageBox(this, "入力の確認", message, vcl::TMessageKind::Warning);
-        edit->SetFocus();
-        edit->SelectAll();
+    std::vector<ToolField> fields{
+        {EditThickness, LabelThickness, ThicknessRange, &read.ThicknessMm},
+        {EditRing, LabelRing, ringRange, &read.RingRadius}};
+    if (!ReadToolFields(*this, fields))
         return false;
-    };
-    for (const Field& field : fields) {
-        auto result =
-            ReadValue(field.Edit->Text, field.Caption->Caption, field.Range, vcl::FormatSettings);
-        if (const auto* message = std::get_if<vcl::String>(&result))
-            return fail(field.Edit, *message);
-        *field.Value = std::get<double>(result);
-    }
     // The glass reaches at least to the ring it rests on.
-    outerAccepts = "リング半径 " + vcl::FloatToStr(read.RingRadius) +
-                   " 以上、1000 以下の数（cm）を入力してください。";
+    const vcl::String outerAccepts = "リング半径 " + vcl::FloatToStr(read.RingRadius) +
+                                     " 以上、1000 以下の数（cm）を入力してください。";
     const ValueRange outerRange{read.RingRadius, true, LargestRadius, true, outerAccepts.c_str()};
     fields = {{EditOuter, LabelOuter, outerRange, &read.OuterRadius},
               {EditStress, LabelStress, StressRange, &read.AllowedStressMPa}};
@@ -180,13 +164,8 @@ bool TFormShinku::ReadFields() {
         fields.push_back({EditYoung, LabelYoung, YoungRange, &read.Glass.YoungGPa});
         fields.push_back({EditPoisson, LabelPoisson, PoissonRange, &read.Glass.Poisson});
     }
-    for (const Field& field : fields) {
-        auto result =
-            ReadValue(field.Edit->Text, field.Caption->Caption, field.Range, vcl::FormatSettings);
-        if (const auto* message = std::get_if<vcl::String>(&result))
-            return fail(field.Edit, *message);
-        *field.Value = std::get<double>(result);
-    }
+    if (!ReadToolFields(*this, fields))
+        return false;
     if (read.RingRadius != setup_.RingRadius)
         ringFollowsPlate_ = read.RingRadius == design_.H;
     if (read.OuterRadius != setup_.OuterRadius)
