@@ -95,10 +95,13 @@ void TBitmap::Fill(const TRect& rect, TColor color) {
     const int top = std::clamp(rect.Top, 0, height_);
     const int bottom = std::clamp(rect.Bottom, 0, height_);
     const std::uint32_t word = ToPixelWord(color);
+    if (left >= right) {
+        return;
+    }
+    // Row by row with fill_n: each start-up, menu choice and "計算" clears the whole picture.
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            words_[IndexOf(x, y)] = word;
-        }
+        std::fill_n(words_.begin() + static_cast<std::ptrdiff_t>(IndexOf(left, y)), right - left,
+                    word);
     }
 }
 
