@@ -51,6 +51,13 @@ vcl::String WhyNotExact(const optics::ETraceError& error) {
     return "この設計では" + why + "ため、厳密解を光線追跡で求められません。";
 }
 
+vcl::String TraceFailureText(const optics::ETraceError& error) {
+    const vcl::String zone = "半径 " + vcl::Format("%.3f", error.Radius) + " cm の光線";
+    return error.Reason == optics::TraceFailure::TotalReflection
+               ? zone + "が補正板の中で全反射します。"
+               : zone + "が鏡に届かないか、焦点に戻りません。";
+}
+
 std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& settings) {
     const std::int64_t last = LastRowIndex(design.H, settings.StepMm);
     std::vector<double> radii;

@@ -58,6 +58,10 @@ std::optional<optics::ETraceError> ExactTraceFailure(const Design& design);
 // 厳密解を光線追跡で求められません。"
 vcl::String WhyNotExact(const optics::ETraceError& error);
 
+// A ray the figures of a tool window need that cannot be traced, as one sentence:
+// "半径 12.598 cm の光線が補正板の中で全反射します。"
+vcl::String TraceFailureText(const optics::ETraceError& error);
+
 // The rows of a design by the settings' method and step. An exact profile that cannot be traced
 // throws optics::ETraceError.
 std::vector<ProfileRow> MakeRows(const Design& design, const ListSettings& settings);

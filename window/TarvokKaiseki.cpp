@@ -5,6 +5,7 @@
 
 #include "window/AnalysisText.h"
 #include "window/ProfilePlot.h"
+#include "window/ProfileRows.h"
 #include "window/TarvokKaisekiDesign.h"
 
 #include "optics/TraceError.h"
@@ -16,13 +17,6 @@ namespace TarvokHosei {
 namespace {
 
 constexpr int PlotSamples = 200;
-
-vcl::String TraceFailureText(const optics::ETraceError& error) {
-    const vcl::String zone = "半径 " + vcl::Format("%.3f", error.Radius) + " cm の光線";
-    return error.Reason == optics::TraceFailure::TotalReflection
-               ? zone + "が補正板の中で全反射します。"
-               : zone + "が鏡に届かないか、焦点に戻りません。";
-}
 
 } // namespace
 

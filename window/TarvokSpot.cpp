@@ -2,6 +2,7 @@
 // figures and the pictures of the design followed.
 #include "window/TarvokSpot.h"
 
+#include "window/ProfileRows.h"
 #include "window/SpotPicture.h"
 #include "window/SpotPrint.h"
 #include "window/SpotText.h"
@@ -17,13 +18,6 @@ namespace {
 
 // Schmidt cameras serve fields of a few degrees; past 10° the plate's own design no longer holds.
 constexpr ValueRange AngleRange{0, true, 10, true, "0 以上 10 以下の数（度）を入力してください。"};
-
-vcl::String TraceFailureText(const optics::ETraceError& error) {
-    const vcl::String zone = "半径 " + vcl::Format("%.3f", error.Radius) + " cm の光線";
-    return error.Reason == optics::TraceFailure::TotalReflection
-               ? zone + "が補正板の中で全反射します。"
-               : zone + "が鏡に届かないか、焦点に戻りません。";
-}
 
 } // namespace
 

@@ -1,10 +1,13 @@
 // The menu bar and what it does, with no display: the designed items, the list and picture
 // following the method, step and unit, the classical fallback, and the analysis window.
 #include "FormFixture.h"
+#include "LocaleGuard.h"
 
+#include "window/ProfileRows.h"
 #include "window/TarvokHoseiMenuDesign.h"
 #include "window/TarvokKaiseki.h"
 
+#include "optics/TraceError.h"
 #include "vcl/headless/Headless.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +258,36 @@ TEST(Method, AnUntraceableDesignListsTheClassicalPlateAndKeepsTheChoice) {
     EXPECT_EQ(Lines(*form.MemoHosei), fallback);
     EXPECT_EQ(form.Label9->Caption.Value(), "実際の研磨量");
 }
+
+// The sentence the analysis and spot-diagram windows show for a ray they cannot trace: the zone to
+// a thousandth of a centimetre in the locale's numbers, and the reason.
+struct TraceFailureCase {
+    const char* name;
+    const char* separator;
+    optics::TraceFailure reason;
+    double radius;
+    const char* text;
+};
+
+class TraceFailureTextTest : public ::testing::TestWithParam<TraceFailureCase> {};
+
+TEST_P(TraceFailureTextTest, NamesTheZoneAndTheReason) {
+    const TraceFailureCase& c = GetParam();
+    const tarvok_test::LocaleGuard locale(c.separator);
+    EXPECT_EQ(TarvokHosei::TraceFailureText(optics::ETraceError(c.reason, c.radius)),
+              std::string(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, TraceFailureTextTest,
+    ::testing::Values(
+        TraceFailureCase{"total_reflection", ".", optics::TraceFailure::TotalReflection, 12.598,
+                         "半径 12.598 cm の光線が補正板の中で全反射します。"},
+        TraceFailureCase{"misses_rounded_up", ".", optics::TraceFailure::MissesMirror, 1.01675,
+                         "半径 1.017 cm の光線が鏡に届かないか、焦点に戻りません。"},
+        TraceFailureCase{"negative_zone_comma", ",", optics::TraceFailure::MissesMirror, -0.5,
+                         "半径 -0,500 cm の光線が鏡に届かないか、焦点に戻りません。"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Method, TheNextTraceableDesignIsListedExactlyAgain) {
     FormFixture fixture;
