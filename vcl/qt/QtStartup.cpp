@@ -39,13 +39,17 @@ std::string DisplayName() {
 }
 
 // While Qt starts, its chatter is held back: if the display cannot be opened Qt ends the process
-// with qFatal, and the user should see one clear line, not a core dump.
+// with qFatal, and the user should see one clear line, not a core dump. Qt's own reasons follow
+// it, indented, for whoever has to find out why a display that is there refused the connection.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && starting) {
         std::fprintf(stderr,
                      "Tarvok: cannot open the %s; start an X server (for example under xvfb-run) "
                      "or set DISPLAY to a running one.\n",
                      DisplayName().c_str());
+        for (const std::string& message : heldMessages)
+            std::fprintf(stderr, "  Qt: %s\n", message.c_str());
+        std::fprintf(stderr, "  Qt: %s\n", text.toStdString().c_str());
         std::fflush(stderr);
         _exit(1);
     }
